@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QApplication;
+class TAboutForm;
+class TMainForm;
+class TNewVersionForm;
+
+// The version this build is; the site's version file is compared with it.
+inline constexpr char kProgramVersion[] = "1.3.1";
+
+// The maker's credit line, shown in the status bar and the About window.
+QString CreditLine();
+
+// The program's three windows, alive from InitApplication to ShutdownApplication.
+extern TMainForm* MainForm;
+extern TAboutForm* AboutForm;
+extern TNewVersionForm* NewVersionForm;
+
+// Sets the application title, reads the locale settings, and creates the main
+// window, the About window and the new-version window, in this order.
+void InitApplication(QApplication& application);
+
+// Destroys the three windows (the main window last).
+void ShutdownApplication();

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
+
+class ClickArea;
+class PanelButton;
+class QLabel;
+class QTabWidget;
+class ShadowLabel;
+
+// The main window: header picture with link areas and the news banner, the
+// section bar, the section area with one page control per section, the menu
+// and the status bar.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // Section numbers (SectionId).
+    enum Section { Chemistry = 1, Aquarium = 2, Miscellaneous = 3, Conversion = 4 };
+
+    TMainForm();
+    ~TMainForm() override;
+
+    // The page control and the button of a section (1..4).
+    QTabWidget* pageControl(int section) const;
+    PanelButton* sectionButton(int section) const;
+    // The part of the client area below the spacer strip and above the status bar.
+    QRect sectionArea() const;
+
+    // Start-up and header.
+    void FormShow();
+    void FormActivate();
+    void N4Click();
+    void N3Click();
+    void Image2Click();
+    void Image3Click();
+    void Image4Click();
+    void Image5Click();
+    void Image6Click();
+    void Image7Click();
+    void Image8Click();
+    void Image9Click();
+    void Image10Click();
+    void Image11Click();
+
+    // Section switching.
+    void ChemButtonPanelClick();
+    void AquaButtonPanelClick();
+    void DifferentButtonPanelClick();
+    void ConvertButtonPanelClick();
+    void PrepareSectionSwitch();
+    void PanelMoveDownTimerTimer();
+    void PanelMoveRightTimerTimer();
+
+    // Online content.
+    void DownloadContent(int kind);
+    bool IsNewVersionAvailable();
+    void LoadBanners();
+    void ShowNextBanner();
+    void ChangeBannerTimerTimer();
+    void DrawBannerTimerTimer();
+    void RxBannerLabelClick();
+
+    // State of the window, taken at the first activation and by the section
+    // switching and the banner.
+    bool FirstActivation = true;
+    int PageTop = 0;
+    int PageWidth = 0;
+    int BannerHomeLeft = 0;
+    int CurrentSection = Chemistry;
+    int PreviousSection = Chemistry;
+    int SlideDownTop = 0;
+    int SlideInLeft = 0;
+    int BannerCount = 0;
+    int BannerIndex = 0;
+    QString BannerText;
+    QString BannerLink;
+    int BannerPhase = 0;
+
+    // The downloaded content, line by line.
+    QStringList ProgrammVersionMemo;
+    QStringList BannerNewsMemo;
+    QStringList BannerLinksMemo;
+
+    QTimer* PanelMoveDownTimer;
+    QTimer* PanelMoveRightTimer;
+    QTimer* DrawBannerTimer;
+    QTimer* ChangeBannerTimer;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildHeader(QWidget* client);
+    void buildSectionBar(QWidget* client);
+    void buildSections(QWidget* client);
+    void buildStatusBar();
+    void layOutClient();
+    void alignToClient(QTabWidget* pages);
+    void switchSection(int section);
+    void openSitePath(const char* path);
+
+    QWidget* client_ = nullptr;
+    QLabel* header_ = nullptr;
+    QWidget* sectionBar_ = nullptr;
+    QWidget* spacer_ = nullptr;
+    ShadowLabel* banner_ = nullptr;
+    PanelButton* sectionButtons_[4] = {};
+    QTabWidget* pageControls_[4] = {};
+    QTabWidget* alignedPage_ = nullptr;  // the page control that fills the section area
+};

@@ -1,0 +1,3 @@
+#include "browser.h"
+
+void OpenUrlInBrowser(const QString& url) { Q_UNUSED(url); }

@@ -1,0 +1,17 @@
+#include "site.h"
+
+#include <QByteArray>
+
+#ifndef PELAGRUM_SITE_URL
+#define PELAGRUM_SITE_URL "http://pelagrum.example"
+#endif
+
+QString SiteBaseUrl() {
+    const QByteArray fromEnvironment = qgetenv("PELAGRUM_SITE_URL");
+    if (!fromEnvironment.isEmpty()) {
+        return QString::fromUtf8(fromEnvironment);
+    }
+    return QStringLiteral(PELAGRUM_SITE_URL);
+}
+
+QString SiteUrl(const QString& path) { return SiteBaseUrl() + path; }

@@ -1,0 +1,43 @@
+# Shared set-up of scripts/run and scripts/test (sourced, not run): installs
+# the Debian packages the build needs when they are missing, then configures
+# and builds into build/ (or $PELAGRUM_BUILD_DIR).
+
+PELAGRUM_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+PELAGRUM_BUILD_DIR="${PELAGRUM_BUILD_DIR:-$PELAGRUM_ROOT/build}"
+
+# What building, testing and running need on Debian 12.
+PELAGRUM_PACKAGES=(
+    cmake
+    ninja-build
+    g++
+    qt6-base-dev
+    libgtest-dev
+    fonts-dejavu-core
+)
+
+pelagrum_install_packages() {
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    if ((${#missing[@]} == 0)); then
+        return 0
+    fi
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    echo "Installing missing packages: ${missing[*]}" >&2
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+pelagrum_build() {
+    pelagrum_install_packages "${PELAGRUM_PACKAGES[@]}"
+    if [ ! -f "$PELAGRUM_BUILD_DIR/CMakeCache.txt" ]; then
+        cmake -S "$PELAGRUM_ROOT" -B "$PELAGRUM_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
+    fi
+    cmake --build "$PELAGRUM_BUILD_DIR" --parallel
+}

@@ -1,0 +1,205 @@
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/about_form.h"
+#include "app/application.h"
+#include "app/main_form.h"
+#include "gui_test_support.h"
+#include "online/new_version_form.h"
+#include "ui/click_area.h"
+#include "ui/panel_button.h"
+#include "ui/shadow_label.h"
+
+namespace {
+
+using StartUp = MainWindowTest;
+
+QColor Colour(unsigned number) { return ColorFromNumber(number); }
+
+TEST_F(StartUp, CreatesThreeWindowsAndLaysOutAtFirstActivation) {
+    ASSERT_NE(AboutForm, nullptr);
+    ASSERT_NE(NewVersionForm, nullptr);
+    EXPECT_FALSE(AboutForm->isVisible());
+    EXPECT_FALSE(NewVersionForm->isVisible());
+    EXPECT_EQ(window()->windowTitle(), "Pelagrum");
+
+    EXPECT_FALSE(window()->FirstActivation);
+    EXPECT_EQ(window()->frameGeometry(), QRect(100, 100, 800, 600));
+    EXPECT_EQ(window()->PageTop, 146);
+    EXPECT_EQ(window()->PageWidth, window()->centralWidget()->width());
+    EXPECT_EQ(window()->BannerHomeLeft, 516);
+
+    QTabWidget* chemistry = window()->pageControl(TMainForm::Chemistry);
+    EXPECT_EQ(chemistry->geometry(), window()->sectionArea());
+    EXPECT_EQ(window()->sectionArea().top(), 146);
+    EXPECT_EQ(window()->sectionArea().bottom(), window()->centralWidget()->height() - 1);
+    EXPECT_TRUE(chemistry->isVisible());
+    for (int section = 1; section <= 4; ++section) {
+        QTabWidget* pages = window()->pageControl(section);
+        EXPECT_EQ(pages->currentIndex(), 0) << "section " << section;
+        EXPECT_EQ(pages->width(), window()->PageWidth) << "section " << section;
+        EXPECT_EQ(pages->isVisible(), section == 1);
+    }
+}
+
+TEST_F(StartUp, ASecondActivationChangesNothing) {
+    QTabWidget* chemistry = window()->pageControl(TMainForm::Chemistry);
+    chemistry->setCurrentIndex(2);
+    window()->move(150, 120);
+    QWidget other;
+    ShowAndActivate(&other);
+    ShowAndActivate(window());
+    EXPECT_EQ(chemistry->currentIndex(), 2);
+    EXPECT_EQ(window()->frameGeometry().topLeft(), QPoint(150, 120));
+    EXPECT_EQ(window()->frameGeometry().size(), QSize(800, 600));
+}
+
+TEST_F(StartUp, PageControlsAndTabs) {
+    struct Expected {
+        int section;
+        const char* name;
+        QStringList tabs;
+        QStringList pages;
+    };
+    const Expected expected[] = {
+        {1, "ChemPageControl",
+         {"Добавки кальция", "Баллинг-метод", "Буфер (KH)", "Удобрения/микроэлементы"},
+         {"TabSheet2", "TabSheet1", "TabSheet8", "TabSheet5"}},
+        {2, "AquariumPageControl",
+         {"Объем аквариума", "Толщина стекол", "Грунт", "Подмены воды"},
+         {"TabSheet6", "TabSheet3", "TabSheet4", "TabSheet9"}},
+        {3, "DifferentPageControl",
+         {"Потребление электроэнергии", "Мощность нагревателя"},
+         {"TabSheet10", "TabSheet11"}},
+        {4, "ConvertPageControl", {"Общие", "Соленость"}, {"TabSheet13", "TabSheet14"}},
+    };
+    for (const Expected& e : expected) {
+        QTabWidget* pages = window()->pageControl(e.section);
+        EXPECT_EQ(pages->objectName(), e.name);
+        ASSERT_EQ(pages->count(), e.tabs.size());
+        for (int i = 0; i < pages->count(); ++i) {
+            EXPECT_EQ(pages->tabText(i), e.tabs[i]);
+            EXPECT_EQ(pages->widget(i)->objectName(), e.pages[i]);
+        }
+    }
+    // The water-change page is disabled, yet its tab can be brought to the front.
+    QTabWidget* aquarium = window()->pageControl(TMainForm::Aquarium);
+    EXPECT_FALSE(aquarium->widget(3)->isEnabled());
+    EXPECT_TRUE(aquarium->isTabEnabled(3));
+}
+
+TEST_F(StartUp, SectionBarHeaderAndStatusBar) {
+    struct Button {
+        const char* name;
+        const char* caption;
+        int left;
+        unsigned colour;
+        bool lowered;
+    };
+    const Button buttons[] = {
+        {"ChemButtonPanel", "Химия", 9, 12286980, true},
+        {"AquaButtonPanel", "Аквариум", 203, 8211719, false},
+        {"DifferentButtonPanel", "Разное", 398, 8211719, false},
+        {"ConvertButtonPanel", "Конвертация", 593, 8211719, false},
+    };
+    for (const Button& b : buttons) {
+        auto* button = Find<PanelButton>(window(), b.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->caption(), b.caption);
+        EXPECT_EQ(button->geometry(), QRect(b.left, 6, 188, 41));
+        EXPECT_EQ(button->color(), Colour(b.colour));
+        EXPECT_EQ(button->isLowered(), b.lowered);
+    }
+    EXPECT_EQ(Colour(12286980), QColor(4, 124, 187));
+    EXPECT_EQ(Colour(16501435), QColor(187, 202, 251));
+
+    EXPECT_EQ(Find(window(), "Image1")->geometry().height(), 86);
+    EXPECT_EQ(Find(window(), "Panel3")->geometry(), QRect(0, 86, window()->centralWidget()->width(), 55));
+    EXPECT_EQ(Find(window(), "Panel1")->geometry(), QRect(0, 141, window()->centralWidget()->width(), 5));
+    EXPECT_EQ(Find(window(), "Image1")->palette().color(QPalette::Window).isValid(), true);
+
+    const std::pair<const char*, QRect> areas[] = {
+        {"Image9", {0, 3, 129, 83}},   {"Image11", {152, 24, 281, 41}}, {"Image2", {151, 65, 44, 22}},
+        {"Image4", {193, 65, 43, 22}}, {"Image5", {238, 65, 34, 22}},   {"Image3", {272, 65, 38, 22}},
+        {"Image10", {312, 65, 38, 22}}, {"Image6", {352, 65, 25, 22}},  {"Image7", {376, 65, 46, 22}},
+        {"Image8", {424, 65, 47, 22}},
+    };
+    for (const auto& [name, rect] : areas) {
+        auto* area = Find<ClickArea>(window(), name);
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->geometry(), rect) << name;
+        EXPECT_EQ(area->cursor().shape(), Qt::PointingHandCursor) << name;
+    }
+
+    auto* banner = Find<ShadowLabel>(window(), "RxBannerLabel");
+    EXPECT_EQ(banner->geometry(), QRect(516, 5, 273, 49));
+    EXPECT_EQ(banner->text(), "") << "the design text never shows";
+
+    EXPECT_EQ(window()->statusBar()->height(), 19);
+    EXPECT_EQ(Find<QLabel>(window(), "StatusBar1Panel1")->text(), "Аквариумный калькулятор");
+    EXPECT_EQ(Find<QLabel>(window(), "StatusBar1Panel1")->width(), 200);
+    EXPECT_EQ(Find<QLabel>(window(), "StatusBar1Panel2")->text(), CreditLine() + "    ");
+}
+
+TEST_F(StartUp, ElectricityPriceLabelShowsTheCurrency) {
+    EXPECT_EQ(Find<QLabel>(window(), "Label26")->text(), "Цена электроэнергии (₽/кВт·ч):");
+}
+
+TEST_F(StartUp, MenuItems) {
+    QMenuBar* bar = window()->menuBar();
+    const QList<QAction*> top = bar->actions();
+    ASSERT_EQ(top.size(), 3);
+    EXPECT_EQ(top[0]->text(), "Файл");
+    EXPECT_EQ(top[1]->text(), "Настройки");
+    EXPECT_EQ(top[1]->menu(), nullptr);
+    EXPECT_EQ(top[2]->text(), "Помощь");
+    auto* exit = Find<QAction>(window(), "N4");
+    EXPECT_EQ(exit->text(), "Выход");
+    EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+    EXPECT_EQ(Find<QAction>(window(), "N3")->text(), "О программе...");
+
+    // "Настройки" does nothing.
+    top[1]->trigger();
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(StartUp, AltXClosesTheMainWindow) {
+    QTest::keyClick(window(), Qt::Key_X, Qt::AltModifier);
+    EXPECT_FALSE(window()->isVisible());
+}
+
+TEST_F(StartUp, AboutWindowIsModalAndItsCreditLineKeepsItOpen) {
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_EQ(QApplication::activeModalWidget(), AboutForm);
+        EXPECT_EQ(AboutForm->windowTitle(), "О программе Pelagrum");
+        EXPECT_EQ(AboutForm->size(), QSize(356, 133));
+        EXPECT_EQ(Find<ShadowLabel>(AboutForm, "RxLabel2")->text(), "Pelagrum");
+        EXPECT_EQ(Find<ShadowLabel>(AboutForm, "RxLabel3")->text(), "Версия 1.3.1");
+        EXPECT_EQ(Find<ShadowLabel>(AboutForm, "RxLabel3")->shadowSize(), 5);
+        auto* credit = Find<ShadowLabel>(AboutForm, "RxLabel1");
+        EXPECT_EQ(credit->text(), CreditLine());
+        EXPECT_EQ(credit->geometry(), QRect(8, 110, 154, 19));
+        Click(credit);
+        EXPECT_TRUE(AboutForm->isVisible()) << "the credit line leaves the window open";
+        auto* ok = Find<QPushButton>(AboutForm, "Button1");
+        EXPECT_EQ(ok->text(), "ОК");
+        EXPECT_EQ(ok->geometry(), QRect(276, 104, 75, 25));
+        checked = true;
+        Click(ok);
+    });
+    Find<QAction>(window(), "N3")->trigger();
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(AboutForm->isVisible());
+    // Back in the main window: the activation that follows changes nothing.
+    EXPECT_EQ(window()->frameGeometry(), QRect(100, 100, 800, 600));
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+void SetDefault(const char* name, const QByteArray& value) {
+    if (qEnvironmentVariableIsEmpty(name)) {
+        qputenv(name, value);
+    }
+}
+
+}  // namespace
+
+// Every window test runs on the offscreen platform, under the Russian locale
+// the program is made for, and with the web site at a closed loopback port,
+// so that no test waits on a name lookup or meets a version window.
+int main(int argc, char** argv) {
+    SetDefault("QT_QPA_PLATFORM", "offscreen");
+    SetDefault("PELAGRUM_SITE_URL", "http://127.0.0.1:9");
+    qputenv("LC_ALL", "ru_RU.UTF-8");
+    QTemporaryDir runtimeDir;
+    SetDefault("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

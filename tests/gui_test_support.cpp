@@ -1,0 +1,58 @@
+#include "gui_test_support.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/application.h"
+#include "app/main_form.h"
+
+void ShowAndActivate(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+void FocusOn(QWidget* widget) {
+    widget->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(widget->hasFocus());
+}
+
+void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center()); }
+
+void TypeInto(QWidget* field, const QString& text) {
+    FocusOn(field);
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        edit->selectAll();
+    }
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+MessageBoxAnswerer::MessageBoxAnswerer() {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            return;
+        }
+        seen_.push_back({box->windowTitle(), box->text(), box->icon()});
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+            ok->click();
+        } else {
+            box->close();
+        }
+    });
+    timer_.start();
+}
+
+MessageBoxAnswerer::~MessageBoxAnswerer() { timer_.stop(); }
+
+void MainWindowTest::SetUp() {
+    InitApplication(*qApp);
+    ShowAndActivate(MainForm);
+}
+
+void MainWindowTest::TearDown() { ShutdownApplication(); }
+
+TMainForm* MainWindowTest::window() const { return MainForm; }

@@ -1,0 +1,29 @@
+#include "messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+QString ApplicationTitle() { return QStringLiteral("Пелагрум"); }
+
+QString FaultMessageText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QChar(u'.')) {
+        return message + u'.';
+    }
+    return message;
+}
+
+namespace {
+
+void ShowBox(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.exec();
+}
+
+}  // namespace
+
+void ShowFaultMessage(const QString& message) {
+    ShowBox(QMessageBox::Critical, FaultMessageText(message));
+}
+
+void ShowProgramMessage(const QString& text) { ShowBox(QMessageBox::NoIcon, text); }

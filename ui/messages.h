@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <utility>
+
+#include "calc/fp_fault.h"
+
+class QWidget;
+
+// The application's title: the caption of every message box it shows.
+QString ApplicationTitle();
+
+// The message of a fault with a full stop appended when its last character
+// comes after "." in the character table.
+QString FaultMessageText(const QString& message);
+
+// The error box for a floating-point fault: error icon, OK, the title.
+void ShowFaultMessage(const QString& message);
+
+// The program's own modal message: no icon, OK, the title.
+void ShowProgramMessage(const QString& text);
+
+// Runs a calculation handler; a floating-point fault ends it where it
+// happened (what it wrote before stays) and shows the fault's box. No
+// exception leaves this function, so none crosses the toolkit's event code.
+template <typename Handler>
+void RunCalculation(Handler&& handler) {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const FloatingPointFault& fault) {
+        ShowFaultMessage(QString::fromUtf8(fault.what()));
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ruled_line_edit.h"
+
+class SpinButton;
+
+// A numeric input with spin arrows. Its text is the only store of its value:
+// value() parses the text, setValue() clamps and writes it. textChanged is the
+// field's change notification.
+class NumericField : public RuledLineEdit {
+    Q_OBJECT
+public:
+    enum class ValueType { Integer, Float };
+
+    struct Settings {
+        ValueType type = ValueType::Integer;
+        long double minValue = 0;
+        long double maxValue = 0;
+        long double increment = 1;
+        int decimal = 2;  // decimal places written by a float field
+    };
+
+    explicit NumericField(const Settings& settings, QWidget* parent = nullptr);
+    ~NumericField() override;
+
+    const Settings& settings() const { return settings_; }
+
+    // Parses the text; an unreadable text reads as MinValue. Never clamps.
+    long double value() const;
+    // Clamps, then writes the text; raises textChanged only when it changes.
+    void setValue(long double value);
+    // The limits rule: both 0 means unlimited.
+    long double clamp(long double value) const;
+    // The text setValue writes for a value, without clamping.
+    QString textFor(long double value) const;
+
+    // One step of the arrows or the Up and Down keys (a beep when read-only).
+    void stepUp();
+    void stepDown();
+
+    SpinButton* spinButton() const { return arrows_; }
+
+protected:
+    std::optional<QString> filterTyped(const QString& typed) override;
+    void pasteText(const QString& text) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void step(long double delta);
+    bool parses(const QString& text) const;
+
+    Settings settings_;
+    SpinButton* arrows_;
+};

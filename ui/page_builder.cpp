@@ -1,0 +1,100 @@
+#include "page_builder.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+NumericField* MakeNumericField(const NumericSpec& spec, QWidget* parent) {
+    NumericField::Settings settings;
+    settings.type = spec.type;
+    settings.minValue = spec.minValue;
+    settings.maxValue = spec.maxValue;
+    settings.increment = spec.increment;
+    settings.decimal = spec.decimal;
+    auto* field = new NumericField(settings, parent);
+    field->setObjectName(QString::fromLatin1(spec.name));
+    field->setValue(spec.value);
+    return field;
+}
+
+QLabel* MakeFieldLabel(const QString& text, QWidget* field, QWidget* parent, const char* labelName) {
+    auto* label = new QLabel(text, parent);
+    if (labelName) {
+        label->setObjectName(QString::fromLatin1(labelName));
+    }
+    label->setBuddy(field);
+    field->setAccessibleName(text);
+    return label;
+}
+
+PageColumn::PageColumn(QWidget* page, int width) : column_(new QWidget(page)), layout_(new QVBoxLayout(column_)) {
+    auto* pageLayout = new QHBoxLayout(page);
+    pageLayout->setContentsMargins(8, 8, 8, 8);
+    pageLayout->addWidget(column_, 0, Qt::AlignTop);
+    pageLayout->addStretch(1);
+    column_->setFixedWidth(width);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(3);
+}
+
+NumericField* PageColumn::addField(const NumericSpec& spec) {
+    NumericField* field = MakeNumericField(spec, column_);
+    QLabel* label = MakeFieldLabel(QString::fromUtf8(spec.label), field, column_, spec.labelName);
+    layout_->addWidget(label);
+    layout_->addWidget(field);
+    layout_->addSpacing(4);
+    return field;
+}
+
+QList<QRadioButton*> PageColumn::addOptions(const QString& caption, std::initializer_list<OptionSpec> options) {
+    auto* box = new QGroupBox(caption, column_);
+    auto* boxLayout = new QVBoxLayout(box);
+    QList<QRadioButton*> buttons;
+    for (const OptionSpec& option : options) {
+        auto* button = new QRadioButton(QString::fromUtf8(option.caption), box);
+        button->setObjectName(QString::fromLatin1(option.name));
+        button->setChecked(option.checked);
+        button->setEnabled(option.enabled);
+        boxLayout->addWidget(button);
+        buttons.append(button);
+    }
+    layout_->addWidget(box);
+    layout_->addSpacing(4);
+    return buttons;
+}
+
+QPushButton* PageColumn::addButton(const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, column_);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    layout_->addWidget(button);
+    layout_->addSpacing(6);
+    return button;
+}
+
+ResultField* PageColumn::addResult(const ResultSpec& spec) {
+    auto* field = new ResultField(spec.look, column_);
+    field->setObjectName(QString::fromLatin1(spec.name));
+    layout_->addWidget(MakeFieldLabel(QString::fromUtf8(spec.label), field, column_));
+    layout_->addWidget(field);
+    return field;
+}
+
+void PageColumn::addWidget(QWidget* widget) { layout_->addWidget(widget); }
+
+QGroupBox* PageColumn::addGroup(const QString& caption, QVBoxLayout** contents) {
+    auto* box = new QGroupBox(caption, column_);
+    *contents = new QVBoxLayout(box);
+    layout_->addWidget(box);
+    return box;
+}
+
+QWidget* MakePage(const char* name) {
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    return page;
+}

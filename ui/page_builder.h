@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <initializer_list>
+
+#include "numeric_field.h"
+#include "result_field.h"
+
+class QBoxLayout;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+class QWidget;
+
+// Settings of one numeric field and its label, as the pages list them.
+struct NumericSpec {
+    const char* name;
+    const char* label;
+    NumericField::ValueType type;
+    long double value;
+    long double minValue;
+    long double maxValue;
+    long double increment;
+    int decimal = 2;
+    const char* labelName = nullptr;
+};
+
+struct OptionSpec {
+    const char* name;
+    const char* caption;
+    bool checked = false;
+    bool enabled = true;
+};
+
+struct ResultSpec {
+    const char* name;
+    const char* label;
+    ResultField::Look look = ResultField::Look::Bold;
+};
+
+inline constexpr auto kInteger = NumericField::ValueType::Integer;
+inline constexpr auto kFloat = NumericField::ValueType::Float;
+
+// A numeric field made from its settings, holding its default value.
+NumericField* MakeNumericField(const NumericSpec& spec, QWidget* parent);
+
+// A label made for a field: it is the field's buddy, and the field carries
+// the label's text as its accessible name.
+QLabel* MakeFieldLabel(const QString& text, QWidget* field, QWidget* parent,
+                       const char* labelName = nullptr);
+
+// Builds the column that most calculator pages consist of: labelled fields,
+// option groups, the calculate button and labelled results, from top to
+// bottom, in a column at the left of the page (or inside a group box).
+class PageColumn {
+public:
+    static constexpr int kWidth = 260;
+
+    // A column at the left of `page`; the rest of the page stays empty.
+    explicit PageColumn(QWidget* page, int width = kWidth);
+
+    NumericField* addField(const NumericSpec& spec);
+    // An exclusive group of options in a group box captioned `caption`.
+    QList<QRadioButton*> addOptions(const QString& caption, std::initializer_list<OptionSpec> options);
+    QPushButton* addButton(const char* name, const QString& caption = QStringLiteral("Рассчитать!"));
+    ResultField* addResult(const ResultSpec& spec);
+    // Any other widget, at the full width of the column.
+    void addWidget(QWidget* widget);
+    // A group box in the column whose contents are built with a column of its own.
+    QGroupBox* addGroup(const QString& caption, QVBoxLayout** contents);
+
+    QWidget* column() const { return column_; }
+    QVBoxLayout* layout() const { return layout_; }
+
+private:
+    QWidget* column_;
+    QVBoxLayout* layout_;
+};
+
+// An empty tab page with its name.
+QWidget* MakePage(const char* name);

@@ -1,0 +1,50 @@
+#include "panel_button.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+QColor ColorFromNumber(unsigned number) {
+    return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
+}
+
+PanelButton::PanelButton(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption) {
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setLineWidth(1);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(11);
+    f.setBold(true);
+    setFont(f);
+    setAccessibleName(caption);
+}
+
+void PanelButton::setColor(const QColor& color) {
+    color_ = color;
+    update();
+}
+
+void PanelButton::setLowered(bool lowered) { setFrameShadow(lowered ? QFrame::Sunken : QFrame::Raised); }
+
+void PanelButton::paintEvent(QPaintEvent* event) {
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), color_);
+        painter.setPen(Qt::white);
+        painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
+    }
+    QFrame::paintEvent(event);
+}
+
+void PanelButton::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    QFrame::mousePressEvent(event);
+}
+
+void PanelButton::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QFrame::mouseReleaseEvent(event);
+    if (click) {
+        emit clicked();
+    }
+}

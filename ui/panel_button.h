@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+
+// A coloured panel that acts as a button: a caption in white bold type, a
+// raised or lowered bevel, and a click on release of the left mouse button.
+// A disabled panel ignores clicks but keeps its look.
+class PanelButton : public QFrame {
+    Q_OBJECT
+public:
+    PanelButton(const QString& caption, QWidget* parent = nullptr);
+
+    QString caption() const { return caption_; }
+    QColor color() const { return color_; }
+    void setColor(const QColor& color);
+    bool isLowered() const { return frameShadow() == QFrame::Sunken; }
+    void setLowered(bool lowered);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+    QColor color_;
+    bool pressed_ = false;
+};
+
+// The platform's colour number (red in the low byte) as a colour.
+QColor ColorFromNumber(unsigned number);
