@@ -9,8 +9,8 @@
 
 namespace {
 
-ShadowLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect rect, int pixelSize,
-                       int shadow) {
+ShadowLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect rect,
+                       int pixelSize, int shadow) {
     auto* label = new ShadowLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(rect);
@@ -28,7 +28,8 @@ ShadowLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, Q
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("О программе Pelagrum"));
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(356, 133);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0, 0, 128));
@@ -39,8 +40,8 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     setFont(font);
 
     MakeLabel(this, "RxLabel2", QStringLiteral("Pelagrum"), {8, 8, 197, 42}, 37, 5);
-    MakeLabel(this, "RxLabel3", QStringLiteral("Версия ") + QString::fromLatin1(kProgramVersion), {8, 48, 139, 31},
-              24, 5);
+    MakeLabel(this, "RxLabel3", QStringLiteral("Версия ") + QString::fromLatin1(kProgramVersion),
+              {8, 48, 139, 31}, 24, 5);
     ShadowLabel* credit = MakeLabel(this, "RxLabel1", CreditLine(), {8, 110, 154, 19}, 16, 4);
     credit->setCursor(Qt::ArrowCursor);
     connect(credit, &ShadowLabel::clicked, this, &TAboutForm::RxLabel1Click);
@@ -61,6 +62,10 @@ void TAboutForm::showEvent(QShowEvent* event) {
     }
 }
 
-void TAboutForm::Button1Click() { accept(); }
+void TAboutForm::Button1Click() {
+    accept();
+}
 
-void TAboutForm::RxLabel1Click() { OpenUrlInBrowser(SiteUrl()); }
+void TAboutForm::RxLabel1Click() {
+    OpenUrlInBrowser(SiteUrl());
+}

@@ -14,7 +14,9 @@ TMainForm* MainForm = nullptr;
 TAboutForm* AboutForm = nullptr;
 TNewVersionForm* NewVersionForm = nullptr;
 
-QString CreditLine() { return QStringLiteral("© Команда Pelagrum"); }
+QString CreditLine() {
+    return QStringLiteral("© Команда Pelagrum");
+}
 
 void InitApplication(QApplication& application) {
     // The title goes on our own message boxes; it is not set as the display

@@ -77,24 +77,27 @@ const SectionInfo kSections[] = {
      &BuildChemistrySection},
     {"AquaButtonPanel", "Аквариум", 203, &TMainForm::AquaButtonPanelClick, "AquariumPageControl",
      &BuildTankSection},
-    {"DifferentButtonPanel", "Разное", 398, &TMainForm::DifferentButtonPanelClick, "DifferentPageControl",
-     &BuildMiscSection},
-    {"ConvertButtonPanel", "Конвертация", 593, &TMainForm::ConvertButtonPanelClick, "ConvertPageControl",
-     &BuildConvertSection},
+    {"DifferentButtonPanel", "Разное", 398, &TMainForm::DifferentButtonPanelClick,
+     "DifferentPageControl", &BuildMiscSection},
+    {"ConvertButtonPanel", "Конвертация", 593, &TMainForm::ConvertButtonPanelClick,
+     "ConvertPageControl", &BuildConvertSection},
 };
 
 }  // namespace
 
 // The pictures are compiled into a static library, whose resource table the
 // linker keeps only when something refers to it.
-static void InitResources() { Q_INIT_RESOURCE(pelagrum); }
+static void InitResources() {
+    Q_INIT_RESOURCE(pelagrum);
+}
 
 TMainForm::TMainForm() {
     InitResources();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Pelagrum"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFont(SansSerif(13));
     Paint(this, kWindowColor);
 
@@ -329,7 +332,9 @@ void TMainForm::FormActivate() {
     }
 }
 
-void TMainForm::N4Click() { close(); }
+void TMainForm::N4Click() {
+    close();
+}
 
 void TMainForm::N3Click() {
     if (AboutForm) {
@@ -337,15 +342,37 @@ void TMainForm::N3Click() {
     }
 }
 
-void TMainForm::openSitePath(const char* path) { OpenUrlInBrowser(SiteUrl(QString::fromLatin1(path))); }
+void TMainForm::openSitePath(const char* path) {
+    OpenUrlInBrowser(SiteUrl(QString::fromLatin1(path)));
+}
 
-void TMainForm::Image2Click() { openSitePath(""); }
-void TMainForm::Image3Click() { openSitePath("/forum"); }
-void TMainForm::Image4Click() { openSitePath("/catalog/"); }
-void TMainForm::Image5Click() { openSitePath("/articles/"); }
-void TMainForm::Image6Click() { openSitePath("/articles/index.php?SECTION_ID=150"); }
-void TMainForm::Image7Click() { openSitePath("/about/"); }
-void TMainForm::Image8Click() { openSitePath("/sponsors/"); }
-void TMainForm::Image9Click() { openSitePath(""); }
-void TMainForm::Image10Click() { openSitePath("/forum/index.php?/gallery/"); }
-void TMainForm::Image11Click() { openSitePath(""); }
+void TMainForm::Image2Click() {
+    openSitePath("");
+}
+void TMainForm::Image3Click() {
+    openSitePath("/forum");
+}
+void TMainForm::Image4Click() {
+    openSitePath("/catalog/");
+}
+void TMainForm::Image5Click() {
+    openSitePath("/articles/");
+}
+void TMainForm::Image6Click() {
+    openSitePath("/articles/index.php?SECTION_ID=150");
+}
+void TMainForm::Image7Click() {
+    openSitePath("/about/");
+}
+void TMainForm::Image8Click() {
+    openSitePath("/sponsors/");
+}
+void TMainForm::Image9Click() {
+    openSitePath("");
+}
+void TMainForm::Image10Click() {
+    openSitePath("/forum/index.php?/gallery/");
+}
+void TMainForm::Image11Click() {
+    openSitePath("");
+}

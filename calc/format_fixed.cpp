@@ -38,9 +38,8 @@ std::string FormatFixed(long double value, int precision, int digits,
     // 17 digits after the point in scientific form are the 18 correctly
     // rounded significant digits: "d.ddddddddddddddddde+XX".
     char buffer[64];
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                      std::chars_format::scientific, kSignificantDigits - 1);
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                         std::chars_format::scientific, kSignificantDigits - 1);
     if (ec != std::errc{}) {
         return "NAN";  // cannot happen with a buffer of this size
     }

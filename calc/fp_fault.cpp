@@ -19,12 +19,14 @@ const char* MessageOf(FloatingPointFault::Kind kind) {
 
 }  // namespace
 
-FloatingPointFault::FloatingPointFault(Kind kind) : std::runtime_error(MessageOf(kind)), kind_(kind) {}
+FloatingPointFault::FloatingPointFault(Kind kind)
+    : std::runtime_error(MessageOf(kind)), kind_(kind) {}
 
 long double CheckedDivide(long double a, long double b) {
     if (b == 0) {
-        throw FloatingPointFault(a == 0 || std::isnan(a) ? FloatingPointFault::Kind::InvalidOperation
-                                                         : FloatingPointFault::Kind::DivisionByZero);
+        throw FloatingPointFault(a == 0 || std::isnan(a)
+                                     ? FloatingPointFault::Kind::InvalidOperation
+                                     : FloatingPointFault::Kind::DivisionByZero);
     }
     return Checked(a / b);
 }

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && text.front() == ' ') {
@@ -178,4 +180,6 @@ int MoneyDecimals(std::string_view text, std::string_view thousandsSeparator) {
     return count;
 }
 
-long double RoundHalfEven(long double value) { return std::nearbyint(value); }
+long double RoundHalfEven(long double value) {
+    return std::nearbyint(value);
+}

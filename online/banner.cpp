@@ -4,7 +4,9 @@ void TMainForm::LoadBanners() {}
 
 void TMainForm::ShowNextBanner() {}
 
-void TMainForm::ChangeBannerTimerTimer() { ShowNextBanner(); }
+void TMainForm::ChangeBannerTimerTimer() {
+    ShowNextBanner();
+}
 
 void TMainForm::DrawBannerTimerTimer() {}
 

@@ -1,3 +1,5 @@
 #include "browser.h"
 
-void OpenUrlInBrowser(const QString& url) { Q_UNUSED(url); }
+void OpenUrlInBrowser(const QString& url) {
+    Q_UNUSED(url);
+}

@@ -1,5 +1,9 @@
 #include "app/main_form.h"
 
-void TMainForm::DownloadContent(int kind) { Q_UNUSED(kind); }
+void TMainForm::DownloadContent(int kind) {
+    Q_UNUSED(kind);
+}
 
-bool TMainForm::IsNewVersionAvailable() { return false; }
+bool TMainForm::IsNewVersionAvailable() {
+    return false;
+}

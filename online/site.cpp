@@ -14,4 +14,6 @@ QString SiteBaseUrl() {
     return QStringLiteral(PELAGRUM_SITE_URL);
 }
 
-QString SiteUrl(const QString& path) { return SiteBaseUrl() + path; }
+QString SiteUrl(const QString& path) {
+    return SiteBaseUrl() + path;
+}

@@ -18,7 +18,9 @@ void FocusOn(QWidget* widget) {
     QTRY_VERIFY(widget->hasFocus());
 }
 
-void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center()); }
+void Click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
 
 void TypeInto(QWidget* field, const QString& text) {
     FocusOn(field);
@@ -46,13 +48,19 @@ MessageBoxAnswerer::MessageBoxAnswerer() {
     timer_.start();
 }
 
-MessageBoxAnswerer::~MessageBoxAnswerer() { timer_.stop(); }
+MessageBoxAnswerer::~MessageBoxAnswerer() {
+    timer_.stop();
+}
 
 void MainWindowTest::SetUp() {
     InitApplication(*qApp);
     ShowAndActivate(MainForm);
 }
 
-void MainWindowTest::TearDown() { ShutdownApplication(); }
+void MainWindowTest::TearDown() {
+    ShutdownApplication();
+}
 
-TMainForm* MainWindowTest::window() const { return MainForm; }
+TMainForm* MainWindowTest::window() const {
+    return MainForm;
+}

@@ -12,7 +12,9 @@ std::optional<LocaleSettings>& Current() {
     return settings;
 }
 
-bool IsBlank(QChar c) { return c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F); }
+bool IsBlank(QChar c) {
+    return c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F);
+}
 
 }  // namespace
 
@@ -42,7 +44,8 @@ LocaleSettings LocaleSettings::FromLocale(const QLocale& locale) {
     const qsizetype at = sample.indexOf(symbol);
     const qsizetype one = sample.indexOf(locale.toString(1));
     if (at >= 0 && one >= 0 && at < one) {
-        const bool blank = at + symbol.size() < sample.size() && IsBlank(sample[at + symbol.size()]);
+        const bool blank =
+            at + symbol.size() < sample.size() && IsBlank(sample[at + symbol.size()]);
         s.currencyLayout = blank ? BeforeWithBlank : Before;
     } else {
         const bool blank = at > 0 && IsBlank(sample[at - 1]);
@@ -51,8 +54,8 @@ LocaleSettings LocaleSettings::FromLocale(const QLocale& locale) {
     s.currencyDecimals = 0;
     const qsizetype point = sample.indexOf(s.decimalSeparator);
     if (point >= 0) {
-        for (qsizetype i = point + s.decimalSeparator.size(); i < sample.size() && sample[i].isDigit();
-             ++i) {
+        for (qsizetype i = point + s.decimalSeparator.size();
+             i < sample.size() && sample[i].isDigit(); ++i) {
             ++s.currencyDecimals;
         }
     }
@@ -67,7 +70,9 @@ const LocaleSettings& AppLocale() {
     return *current;
 }
 
-void SetAppLocale(const LocaleSettings& settings) { Current() = settings; }
+void SetAppLocale(const LocaleSettings& settings) {
+    Current() = settings;
+}
 
 QString FormatFixedText(long double value, int precision, int digits) {
     return QString::fromStdString(

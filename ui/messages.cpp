@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QMessageBox>
 
-QString ApplicationTitle() { return QStringLiteral("Пелагрум"); }
+QString ApplicationTitle() {
+    return QStringLiteral("Пелагрум");
+}
 
 QString FaultMessageText(const QString& message) {
     if (!message.isEmpty() && message.back() > QChar(u'.')) {
@@ -26,4 +28,6 @@ void ShowFaultMessage(const QString& message) {
     ShowBox(QMessageBox::Critical, FaultMessageText(message));
 }
 
-void ShowProgramMessage(const QString& text) { ShowBox(QMessageBox::NoIcon, text); }
+void ShowProgramMessage(const QString& text) {
+    ShowBox(QMessageBox::NoIcon, text);
+}

@@ -14,7 +14,9 @@ MoneyField::MoneyField(const Settings& settings, QWidget* parent)
     showCurrentText();
 }
 
-MoneyField::~MoneyField() { blockSignals(true); }
+MoneyField::~MoneyField() {
+    blockSignals(true);
+}
 
 long double MoneyField::clamp(long double value) const {
     const long double lo = settings_.minValue;
@@ -35,7 +37,8 @@ long double MoneyField::clamp(long double value) const {
 }
 
 long double MoneyField::value() {
-    const auto parsed = ParseMoney(editText_.toStdString(), AppLocale().thousandsSeparator.toStdString());
+    const auto parsed =
+        ParseMoney(editText_.toStdString(), AppLocale().thousandsSeparator.toStdString());
     value_ = parsed ? clamp(*parsed) : settings_.minValue;
     return value_;
 }

@@ -13,12 +13,16 @@ namespace {
 
 constexpr int kArrowsWidth = 16;
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
 
 }  // namespace
 
 NumericField::NumericField(const Settings& settings, QWidget* parent)
-    : RuledLineEdit(parent), settings_(settings), arrows_(new SpinButton(SpinButton::Split::Horizontal, this)) {
+    : RuledLineEdit(parent),
+      settings_(settings),
+      arrows_(new SpinButton(SpinButton::Split::Horizontal, this)) {
     setTextMargins(0, 0, kArrowsWidth, 0);
     setText(QStringLiteral("0"));
     connect(arrows_, &SpinButton::topClicked, this, [this] {
@@ -81,9 +85,13 @@ void NumericField::setValue(long double value) {
     }
 }
 
-void NumericField::stepUp() { step(settings_.increment); }
+void NumericField::stepUp() {
+    step(settings_.increment);
+}
 
-void NumericField::stepDown() { step(-settings_.increment); }
+void NumericField::stepDown() {
+    step(-settings_.increment);
+}
 
 void NumericField::step(long double delta) {
     if (isReadOnly()) {

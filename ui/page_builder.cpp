@@ -20,7 +20,8 @@ NumericField* MakeNumericField(const NumericSpec& spec, QWidget* parent) {
     return field;
 }
 
-QLabel* MakeFieldLabel(const QString& text, QWidget* field, QWidget* parent, const char* labelName) {
+QLabel* MakeFieldLabel(const QString& text, QWidget* field, QWidget* parent,
+                       const char* labelName) {
     auto* label = new QLabel(text, parent);
     if (labelName) {
         label->setObjectName(QString::fromLatin1(labelName));
@@ -30,7 +31,8 @@ QLabel* MakeFieldLabel(const QString& text, QWidget* field, QWidget* parent, con
     return label;
 }
 
-PageColumn::PageColumn(QWidget* page, int width) : column_(new QWidget(page)), layout_(new QVBoxLayout(column_)) {
+PageColumn::PageColumn(QWidget* page, int width)
+    : column_(new QWidget(page)), layout_(new QVBoxLayout(column_)) {
     auto* pageLayout = new QHBoxLayout(page);
     pageLayout->setContentsMargins(8, 8, 8, 8);
     pageLayout->addWidget(column_, 0, Qt::AlignTop);
@@ -49,7 +51,8 @@ NumericField* PageColumn::addField(const NumericSpec& spec) {
     return field;
 }
 
-QList<QRadioButton*> PageColumn::addOptions(const QString& caption, std::initializer_list<OptionSpec> options) {
+QList<QRadioButton*> PageColumn::addOptions(const QString& caption,
+                                            std::initializer_list<OptionSpec> options) {
     auto* box = new QGroupBox(caption, column_);
     auto* boxLayout = new QVBoxLayout(box);
     QList<QRadioButton*> buttons;
@@ -84,7 +87,9 @@ ResultField* PageColumn::addResult(const ResultSpec& spec) {
     return field;
 }
 
-void PageColumn::addWidget(QWidget* widget) { layout_->addWidget(widget); }
+void PageColumn::addWidget(QWidget* widget) {
+    layout_->addWidget(widget);
+}
 
 QGroupBox* PageColumn::addGroup(const QString& caption, QVBoxLayout** contents) {
     auto* box = new QGroupBox(caption, column_);

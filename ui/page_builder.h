@@ -64,8 +64,10 @@ public:
 
     NumericField* addField(const NumericSpec& spec);
     // An exclusive group of options in a group box captioned `caption`.
-    QList<QRadioButton*> addOptions(const QString& caption, std::initializer_list<OptionSpec> options);
-    QPushButton* addButton(const char* name, const QString& caption = QStringLiteral("Рассчитать!"));
+    QList<QRadioButton*> addOptions(const QString& caption,
+                                    std::initializer_list<OptionSpec> options);
+    QPushButton* addButton(const char* name,
+                           const QString& caption = QStringLiteral("Рассчитать!"));
     ResultField* addResult(const ResultSpec& spec);
     // Any other widget, at the full width of the column.
     void addWidget(QWidget* widget);

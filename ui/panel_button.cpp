@@ -7,7 +7,8 @@ QColor ColorFromNumber(unsigned number) {
     return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
 }
 
-PanelButton::PanelButton(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption) {
+PanelButton::PanelButton(const QString& caption, QWidget* parent)
+    : QFrame(parent), caption_(caption) {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setLineWidth(1);
@@ -23,7 +24,9 @@ void PanelButton::setColor(const QColor& color) {
     update();
 }
 
-void PanelButton::setLowered(bool lowered) { setFrameShadow(lowered ? QFrame::Sunken : QFrame::Raised); }
+void PanelButton::setLowered(bool lowered) {
+    setFrameShadow(lowered ? QFrame::Sunken : QFrame::Raised);
+}
 
 void PanelButton::paintEvent(QPaintEvent* event) {
     {
@@ -41,7 +44,8 @@ void PanelButton::mousePressEvent(QMouseEvent* event) {
 }
 
 void PanelButton::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
     pressed_ = false;
     QFrame::mouseReleaseEvent(event);
     if (click) {

@@ -36,7 +36,8 @@ int ShadowLabel::textFlags() const {
 }
 
 QSize ShadowLabel::sizeHint() const {
-    const QRect r = fontMetrics().boundingRect(QRect(0, 0, wordWrap_ ? width() : 10000, 10000), textFlags(), text_);
+    const QRect r = fontMetrics().boundingRect(QRect(0, 0, wordWrap_ ? width() : 10000, 10000),
+                                               textFlags(), text_);
     return r.size() + QSize(shadowSize_, shadowSize_);
 }
 
@@ -47,14 +48,17 @@ void ShadowLabel::paintEvent(QPaintEvent*) {
     const int s = shadowSize_;
     const QRect area = rect().adjusted(0, 0, -s, -s);
     if (s > 0) {
-        const QPoint offset = shadowPosition_ == ShadowPosition::LowerRight ? QPoint(s, s) : QPoint(-s, -s);
-        const QRect shadowArea = shadowPosition_ == ShadowPosition::LowerRight ? area.translated(offset)
-                                                                              : area.translated(s, s).translated(offset);
+        const QPoint offset =
+            shadowPosition_ == ShadowPosition::LowerRight ? QPoint(s, s) : QPoint(-s, -s);
+        const QRect shadowArea = shadowPosition_ == ShadowPosition::LowerRight
+                                     ? area.translated(offset)
+                                     : area.translated(s, s).translated(offset);
         painter.setPen(shadowColor_);
         painter.drawText(shadowArea, textFlags(), text_);
     }
     painter.setPen(textColor_);
-    painter.drawText(shadowPosition_ == ShadowPosition::LowerRight ? area : area.translated(s, s), textFlags(), text_);
+    painter.drawText(shadowPosition_ == ShadowPosition::LowerRight ? area : area.translated(s, s),
+                     textFlags(), text_);
 }
 
 void ShadowLabel::mousePressEvent(QMouseEvent* event) {
@@ -63,7 +67,8 @@ void ShadowLabel::mousePressEvent(QMouseEvent* event) {
 }
 
 void ShadowLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
     pressed_ = false;
     QWidget::mouseReleaseEvent(event);
     if (click) {

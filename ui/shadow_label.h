@@ -18,7 +18,8 @@ public:
     QString text() const { return text_; }
     void setText(const QString& text);
     void setTextColor(const QColor& color);
-    void setShadow(const QColor& color, int size, ShadowPosition position = ShadowPosition::LowerRight);
+    void setShadow(const QColor& color, int size,
+                   ShadowPosition position = ShadowPosition::LowerRight);
     int shadowSize() const { return shadowSize_; }
     void setWordWrap(bool on);
 

@@ -5,7 +5,8 @@
 #include <QPolygon>
 #include <QStyleOption>
 
-SpinButton::SpinButton(Split split, QWidget* parent) : QWidget(parent), split_(split), repeatTimer_(new QTimer(this)) {
+SpinButton::SpinButton(Split split, QWidget* parent)
+    : QWidget(parent), split_(split), repeatTimer_(new QTimer(this)) {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
     repeatTimer_->setSingleShot(false);
@@ -64,15 +65,18 @@ void SpinButton::paintEvent(QPaintEvent*) {
         const qreal s = qMax<qreal>(2.0, qMin(r.width(), r.height()) / 6.0);
         QPolygonF arrow;
         if (up) {
-            arrow << QPointF(centre.x() - s, centre.y() + s / 2) << QPointF(centre.x() + s, centre.y() + s / 2)
+            arrow << QPointF(centre.x() - s, centre.y() + s / 2)
+                  << QPointF(centre.x() + s, centre.y() + s / 2)
                   << QPointF(centre.x(), centre.y() - s / 2);
         } else {
-            arrow << QPointF(centre.x() - s, centre.y() - s / 2) << QPointF(centre.x() + s, centre.y() - s / 2)
+            arrow << QPointF(centre.x() - s, centre.y() - s / 2)
+                  << QPointF(centre.x() + s, centre.y() - s / 2)
                   << QPointF(centre.x(), centre.y() + s / 2);
         }
         painter.setPen(Qt::NoPen);
-        painter.setBrush(isEnabled() ? (pressed ? pal.highlight().color() : pal.buttonText().color())
-                                     : pal.color(QPalette::Disabled, QPalette::ButtonText));
+        painter.setBrush(isEnabled()
+                             ? (pressed ? pal.highlight().color() : pal.buttonText().color())
+                             : pal.color(QPalette::Disabled, QPalette::ButtonText));
         painter.drawPolygon(arrow);
     };
 

@@ -15,7 +15,8 @@ CalciumPage::CalciumPage(QWidget* parent) : QWidget(parent) {
         {"CaAddRxSpinEdit1", "Текущее значение (ppm.):", kInteger, 390, 0, 1000000, 10});
     required_ = column.addField(
         {"CaAddRxSpinEdit2", "Требуемое значение (ppm.):", kInteger, 430, 0, 1000000, 10});
-    volume_ = column.addField({"CaAddRxSpinEdit3", "Объем воды (л.):", kInteger, 500, 0, 1000000, 10});
+    volume_ =
+        column.addField({"CaAddRxSpinEdit3", "Объем воды (л.):", kInteger, 500, 0, 1000000, 10});
     const auto forms = column.addOptions(QStringLiteral("Форма кальция:"),
                                          {{"RadioButton1", "Безводный CaCl2", true},
                                           {"RadioButton2", "Двухводный CaCl2+2H2O"},
@@ -29,7 +30,8 @@ CalciumPage::CalciumPage(QWidget* parent) : QWidget(parent) {
     connect(current_, &QLineEdit::textChanged, this, &CalciumPage::CaAddRxSpinEdit1Change);
     connect(required_, &QLineEdit::textChanged, this, &CalciumPage::CaAddRxSpinEdit2Change);
     connect(volume_, &QLineEdit::textChanged, this, &CalciumPage::CaAddRxSpinEdit3Change);
-    connect(calculate, &QPushButton::clicked, this, [this] { RunCalculation([this] { BitBtn1Click(); }); });
+    connect(calculate, &QPushButton::clicked, this,
+            [this] { RunCalculation([this] { BitBtn1Click(); }); });
 }
 
 void CalciumPage::BitBtn1Click() {
@@ -47,6 +49,12 @@ void CalciumPage::BitBtn1Click() {
     result_->setText(FormatFixedText(CalciumDose(current, required, volume, form), 8, 1));
 }
 
-void CalciumPage::CaAddRxSpinEdit1Change() { result_->clear(); }
-void CalciumPage::CaAddRxSpinEdit2Change() { result_->clear(); }
-void CalciumPage::CaAddRxSpinEdit3Change() { result_->clear(); }
+void CalciumPage::CaAddRxSpinEdit1Change() {
+    result_->clear();
+}
+void CalciumPage::CaAddRxSpinEdit2Change() {
+    result_->clear();
+}
+void CalciumPage::CaAddRxSpinEdit3Change() {
+    result_->clear();
+}

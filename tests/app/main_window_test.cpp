@@ -20,7 +20,9 @@ namespace {
 
 using StartUp = MainWindowTest;
 
-QColor Colour(unsigned number) { return ColorFromNumber(number); }
+QColor Colour(unsigned number) {
+    return ColorFromNumber(number);
+}
 
 TEST_F(StartUp, CreatesThreeWindowsAndLaysOutAtFirstActivation) {
     ASSERT_NE(AboutForm, nullptr);
@@ -68,13 +70,16 @@ TEST_F(StartUp, PageControlsAndTabs) {
         QStringList pages;
     };
     const Expected expected[] = {
-        {1, "ChemPageControl",
+        {1,
+         "ChemPageControl",
          {"Добавки кальция", "Баллинг-метод", "Буфер (KH)", "Удобрения/микроэлементы"},
          {"TabSheet2", "TabSheet1", "TabSheet8", "TabSheet5"}},
-        {2, "AquariumPageControl",
+        {2,
+         "AquariumPageControl",
          {"Объем аквариума", "Толщина стекол", "Грунт", "Подмены воды"},
          {"TabSheet6", "TabSheet3", "TabSheet4", "TabSheet9"}},
-        {3, "DifferentPageControl",
+        {3,
+         "DifferentPageControl",
          {"Потребление электроэнергии", "Мощность нагревателя"},
          {"TabSheet10", "TabSheet11"}},
         {4, "ConvertPageControl", {"Общие", "Соленость"}, {"TabSheet13", "TabSheet14"}},
@@ -120,15 +125,18 @@ TEST_F(StartUp, SectionBarHeaderAndStatusBar) {
     EXPECT_EQ(Colour(16501435), QColor(187, 202, 251));
 
     EXPECT_EQ(Find(window(), "Image1")->geometry().height(), 86);
-    EXPECT_EQ(Find(window(), "Panel3")->geometry(), QRect(0, 86, window()->centralWidget()->width(), 55));
-    EXPECT_EQ(Find(window(), "Panel1")->geometry(), QRect(0, 141, window()->centralWidget()->width(), 5));
+    EXPECT_EQ(Find(window(), "Panel3")->geometry(),
+              QRect(0, 86, window()->centralWidget()->width(), 55));
+    EXPECT_EQ(Find(window(), "Panel1")->geometry(),
+              QRect(0, 141, window()->centralWidget()->width(), 5));
     EXPECT_EQ(Find(window(), "Image1")->palette().color(QPalette::Window).isValid(), true);
 
     const std::pair<const char*, QRect> areas[] = {
-        {"Image9", {0, 3, 129, 83}},   {"Image11", {152, 24, 281, 41}}, {"Image2", {151, 65, 44, 22}},
-        {"Image4", {193, 65, 43, 22}}, {"Image5", {238, 65, 34, 22}},   {"Image3", {272, 65, 38, 22}},
-        {"Image10", {312, 65, 38, 22}}, {"Image6", {352, 65, 25, 22}},  {"Image7", {376, 65, 46, 22}},
-        {"Image8", {424, 65, 47, 22}},
+        {"Image9", {0, 3, 129, 83}},    {"Image11", {152, 24, 281, 41}},
+        {"Image2", {151, 65, 44, 22}},  {"Image4", {193, 65, 43, 22}},
+        {"Image5", {238, 65, 34, 22}},  {"Image3", {272, 65, 38, 22}},
+        {"Image10", {312, 65, 38, 22}}, {"Image6", {352, 65, 25, 22}},
+        {"Image7", {376, 65, 46, 22}},  {"Image8", {424, 65, 47, 22}},
     };
     for (const auto& [name, rect] : areas) {
         auto* area = Find<ClickArea>(window(), name);
@@ -148,7 +156,8 @@ TEST_F(StartUp, SectionBarHeaderAndStatusBar) {
 }
 
 TEST_F(StartUp, ElectricityPriceLabelShowsTheCurrency) {
-    EXPECT_EQ(Find<QLabel>(window(), "Label26")->text(), "Цена электроэнергии (₽/кВт·ч):");
+    EXPECT_EQ(Find<QLabel>(window(), "Label26")->text(),
+              "Цена электроэнергии (₽/кВт·ч):");
 }
 
 TEST_F(StartUp, MenuItems) {

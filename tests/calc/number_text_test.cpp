@@ -12,9 +12,9 @@ TEST(ParseDecimal, AcceptsTheLocaleNotation) {
         long double value;
     };
     const Case cases[] = {
-        {"0", 0},         {"12", 12},        {"-5", -5},           {"+7", 7},         {"78,84", 78.84L},
-        {",5", 0.5L},     {"5,", 5},         {"1,5E3", 1500},      {"1,5e-3", 0.0015L}, {"2E+2", 200},
-        {" 1,25 ", 1.25L}, {"1e-5000", 0},   {"0,1", 0.1L},
+        {"0", 0},          {"12", 12},     {"-5", -5},      {"+7", 7},           {"78,84", 78.84L},
+        {",5", 0.5L},      {"5,", 5},      {"1,5E3", 1500}, {"1,5e-3", 0.0015L}, {"2E+2", 200},
+        {" 1,25 ", 1.25L}, {"1e-5000", 0}, {"0,1", 0.1L},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseDecimal(c.text, ",");
@@ -24,8 +24,8 @@ TEST(ParseDecimal, AcceptsTheLocaleNotation) {
 }
 
 TEST(ParseDecimal, RefusesWhatIsNotANumberOfTheGrammar) {
-    for (const char* text : {"", "-", "+", ",", "1.5", "1 000", "1,2,3", "E5", "1E", "1E+", "inf", "nan",
-                             "infinity", "0x1p3", "1e5000", "--1", "1-", "12a", "1,5E3,0"}) {
+    for (const char* text : {"", "-", "+", ",", "1.5", "1 000", "1,2,3", "E5", "1E", "1E+", "inf",
+                             "nan", "infinity", "0x1p3", "1e5000", "--1", "1-", "12a", "1,5E3,0"}) {
         EXPECT_FALSE(ParseDecimal(text, ",").has_value()) << text;
     }
 }
@@ -41,7 +41,8 @@ TEST(ParseInteger, ReadsThirtyTwoBitIntegers) {
     EXPECT_EQ(ParseInteger("+5"), 5);
     EXPECT_EQ(ParseInteger("2147483647"), 2147483647);
     EXPECT_EQ(ParseInteger("-2147483648"), -2147483647 - 1);
-    for (const char* text : {"", "-", "1,5", "2147483648", "-2147483649", "1e3", "99999999999999999999", "12a"}) {
+    for (const char* text :
+         {"", "-", "1,5", "2147483648", "-2147483649", "1e3", "99999999999999999999", "12a"}) {
         EXPECT_FALSE(ParseInteger(text).has_value()) << text;
     }
 }
@@ -52,7 +53,10 @@ TEST(ParseMoney, TakesBothSeparatorsAndDropsGrouping) {
     EXPECT_EQ(ParseMoney("-", nbsp), 0);
     EXPECT_EQ(ParseMoney("2,65", nbsp), 2.65L);
     EXPECT_EQ(ParseMoney("2.65", nbsp), 2.65L);
-    EXPECT_EQ(ParseMoney("1\xC2\xA0" "450,88", nbsp), 1450.88L);
+    EXPECT_EQ(ParseMoney("1\xC2\xA0"
+                         "450,88",
+                         nbsp),
+              1450.88L);
     EXPECT_EQ(ParseMoney("1 450,88", nbsp), 1450.88L);
     EXPECT_FALSE(ParseMoney("1,2,3", nbsp).has_value());
     EXPECT_FALSE(ParseMoney("abc", nbsp).has_value());

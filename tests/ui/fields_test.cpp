@@ -17,11 +17,13 @@ namespace {
 
 using Type = NumericField::ValueType;
 
-NumericField::Settings IntegerSettings(long double min, long double max, long double increment = 1) {
+NumericField::Settings IntegerSettings(long double min, long double max,
+                                       long double increment = 1) {
     return {Type::Integer, min, max, increment, 2};
 }
 
-NumericField::Settings FloatSettings(int decimal, long double min = 0, long double max = 0, long double increment = 1) {
+NumericField::Settings FloatSettings(int decimal, long double min = 0, long double max = 0,
+                                     long double increment = 1) {
     return {Type::Float, min, max, increment, decimal};
 }
 
@@ -48,7 +50,8 @@ protected:
 };
 
 TEST(LocaleSettings, RussianLocaleAndTheFixedChoiceForC) {
-    const LocaleSettings ru = LocaleSettings::FromLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    const LocaleSettings ru =
+        LocaleSettings::FromLocale(QLocale(QLocale::Russian, QLocale::Russia));
     EXPECT_EQ(ru.decimalSeparator, ",");
     EXPECT_EQ(ru.thousandsSeparator, QString(QChar(0x00A0)));
     EXPECT_EQ(ru.currencyString, "₽");
@@ -61,7 +64,8 @@ TEST(LocaleSettings, RussianLocaleAndTheFixedChoiceForC) {
     EXPECT_EQ(c.currencyString, "₽");
     EXPECT_EQ(c.currencyLayout, LocaleSettings::AfterWithBlank);
 
-    const LocaleSettings us = LocaleSettings::FromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    const LocaleSettings us =
+        LocaleSettings::FromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(us.decimalSeparator, ".");
     EXPECT_EQ(us.currencyString, "$");
     EXPECT_EQ(us.currencyLayout, LocaleSettings::Before);
@@ -79,9 +83,10 @@ TEST_F(FieldWindow, ReadingNeverFailsAndNeverClamps) {
         long double value;
     };
     const Case cases[] = {
-        {integer, "5000", 5000}, {integer, "-5", -5},     {integer, "", 10},       {integer, "-", 10},
-        {integer, "1,5", 10},    {integer, "99999999999", 10}, {real, "78,84", 78.84L}, {real, "", 0.5L},
-        {real, "-", 0.5L},       {real, "1,5E3", 1500},   {real, "1.5", 0.5L},     {real, "inf", 0.5L},
+        {integer, "5000", 5000}, {integer, "-5", -5},  {integer, "", 10},
+        {integer, "-", 10},      {integer, "1,5", 10}, {integer, "99999999999", 10},
+        {real, "78,84", 78.84L}, {real, "", 0.5L},     {real, "-", 0.5L},
+        {real, "1,5E3", 1500},   {real, "1.5", 0.5L},  {real, "inf", 0.5L},
     };
     for (const Case& c : cases) {
         c.field->setText(QString::fromUtf8(c.text));
@@ -104,9 +109,9 @@ TEST_F(FieldWindow, WritingClampsRoundsAndNotifiesOnlyChanges) {
         const char* text;
     };
     const Case cases[] = {
-        {limited, 5000, "1000"}, {limited, 5, "10"},     {upperOnly, -5, "0"}, {unlimited, -5, "-5"},
-        {unlimited, 2.5L, "2"},  {unlimited, 3.5L, "4"}, {real, 78.84L, "78,8"}, {real, -0.04L, "0,0"},
-        {real, 1e20L, "1E20"},
+        {limited, 5000, "1000"}, {limited, 5, "10"},     {upperOnly, -5, "0"},
+        {unlimited, -5, "-5"},   {unlimited, 2.5L, "2"}, {unlimited, 3.5L, "4"},
+        {real, 78.84L, "78,8"},  {real, -0.04L, "0,0"},  {real, 1e20L, "1E20"},
     };
     for (const Case& c : cases) {
         c.field->setValue(c.value);
@@ -134,7 +139,7 @@ TEST_F(FieldWindow, LeavingNormalisesTheText) {
         const char* left;
     };
     const Case cases[] = {
-        {limited, "5000", "1000"}, {limited, "", "10"}, {upperOnly, "-5", "0"},
+        {limited, "5000", "1000"}, {limited, "", "10"},     {upperOnly, "-5", "0"},
         {real, "2,5", "2,50"},     {real, "1e2", "100,00"}, {real, "-", "0,00"},
     };
     for (const Case& c : cases) {
@@ -151,7 +156,8 @@ TEST_F(FieldWindow, TypingAcceptsOnlyTheNumberCharacters) {
     show();
 
     TypeInto(integer, "1a2,3.4e5-+");
-    EXPECT_EQ(integer->text(), "12345-+") << "letters, separators and exponents refused; signs anywhere";
+    EXPECT_EQ(integer->text(), "12345-+")
+        << "letters, separators and exponents refused; signs anywhere";
 
     TypeInto(real, "1.5.3");
     EXPECT_EQ(real->text(), "1,53") << "a typed point is the locale's separator, and only one";
@@ -207,7 +213,8 @@ TEST_F(FieldWindow, SpinStepsClampAndNotifyOncePerStep) {
     EXPECT_EQ(field->text(), "1000") << "at MaxValue the text stays";
     EXPECT_EQ(changes.count(), 1) << "and no change is notified";
 
-    QTest::mouseClick(arrows, Qt::LeftButton, Qt::NoModifier, QPoint(arrows->width() / 2, arrows->height() - 2));
+    QTest::mouseClick(arrows, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(arrows->width() / 2, arrows->height() - 2));
     EXPECT_EQ(field->text(), "990");
     QTest::keyClick(field, Qt::Key_Down);
     EXPECT_EQ(field->text(), "980");
@@ -275,7 +282,8 @@ TEST_F(FieldWindow, MoneyFieldFormatsAndEdits) {
     FocusOn(price);
     EXPECT_EQ(price->text(), "") << "and the empty edit text with it";
     QTest::keyClicks(price, "3.255-");
-    EXPECT_EQ(price->text(), "3,25") << "the point becomes the separator, a third decimal and '-' are refused";
+    EXPECT_EQ(price->text(), "3,25")
+        << "the point becomes the separator, a third decimal and '-' are refused";
     leave();
     EXPECT_EQ(price->value(), 3.25L);
     EXPECT_EQ(price->text(), QString("3,25 ₽"));
@@ -294,9 +302,8 @@ TEST(MoneyField, LimitsRule) {
         long double min, max, value, expected;
     };
     const Case cases[] = {
-        {0, 0, -5, -5},      {5, 5, 1, 1},      {0, 100, 150, 100},  {0, 100, -1, 0},
-        {10, 0, 5, 10},      {10, 0, 50, 50},   {0, -10, 5, -10},    {0, -10, -50, -50},
-        {10, -10, 5, 5},
+        {0, 0, -5, -5},  {5, 5, 1, 1},     {0, 100, 150, 100}, {0, 100, -1, 0}, {10, 0, 5, 10},
+        {10, 0, 50, 50}, {0, -10, 5, -10}, {0, -10, -50, -50}, {10, -10, 5, 5},
     };
     for (const Case& c : cases) {
         MoneyField field({c.min, c.max, 2, false});
@@ -310,7 +317,8 @@ TEST(MoneyField, LimitsRule) {
 }
 
 TEST(Messages, FullStopRule) {
-    EXPECT_EQ(FaultMessageText("Floating point division by zero"), "Floating point division by zero.");
+    EXPECT_EQ(FaultMessageText("Floating point division by zero"),
+              "Floating point division by zero.");
     EXPECT_EQ(FaultMessageText("Done."), "Done.");
     EXPECT_EQ(FaultMessageText("Really?"), "Really?.") << "'?' comes after '.'";
     EXPECT_EQ(FaultMessageText("Stop!"), "Stop!") << "'!' comes before '.'";

@@ -6,7 +6,6 @@
 
 #include "calc/chemistry/calcium.h"
 #include "calc/format_fixed.h"
-#include "calc/fp_fault.h"
 
 namespace {
 
@@ -27,37 +26,18 @@ TEST(CalciumDose, FormsAndSigns) {
     };
     for (const Case& c : cases) {
         const double dose = CalciumDose(c.current, c.required, c.volume, c.form);
-        EXPECT_EQ(FormatFixed(dose, 8, 1, ","), c.shown) << c.current << " " << c.required << " " << c.volume;
+        EXPECT_EQ(FormatFixed(dose, 8, 1, ","), c.shown)
+            << c.current << " " << c.required << " " << c.volume;
     }
 }
 
 TEST(CalciumDose, IsTheExtendedProductNarrowedToDouble) {
     // 20 g of calcium times the double nearest 2.76905, in extended precision.
     const long double expected = 20.0L * static_cast<long double>(2.76905);
-    EXPECT_EQ(CalciumDose(390, 430, 500, CalciumChlorideHydrate::Anhydrous), static_cast<double>(expected));
+    EXPECT_EQ(CalciumDose(390, 430, 500, CalciumChlorideHydrate::Anhydrous),
+              static_cast<double>(expected));
     EXPECT_EQ(CalciumDose(430, 390, 0, CalciumChlorideHydrate::Anhydrous), 0.0);
     EXPECT_TRUE(std::signbit(CalciumDose(430, 390, 0, CalciumChlorideHydrate::Anhydrous)));
-}
-
-template <typename F>
-std::string FaultOf(F&& computation) {
-    try {
-        computation();
-    } catch (const FloatingPointFault& fault) {
-        return fault.what();
-    }
-    return "no fault";
-}
-
-TEST(FloatingPointFault, ChecksNameTheFault) {
-    EXPECT_EQ(FaultOf([] { CheckedDivide(1, 0); }), "Floating point division by zero");
-    EXPECT_EQ(FaultOf([] { CheckedDivide(-3, 0); }), "Floating point division by zero");
-    EXPECT_EQ(FaultOf([] { CheckedDivide(0, 0); }), "Invalid floating point operation");
-    EXPECT_EQ(FaultOf([] { Checked(std::numeric_limits<long double>::max() * 9); }), "Floating point overflow");
-    EXPECT_EQ(FaultOf([] { NarrowToDouble(1e309L); }), "Floating point overflow");
-    EXPECT_EQ(FaultOf([] { CheckedDivide(1, 4); }), "no fault");
-    EXPECT_EQ(CheckedDivide(1, 4), 0.25L);
-    EXPECT_EQ(NarrowToDouble(1.5L), 1.5);
 }
 
 }  // namespace

@@ -13,8 +13,12 @@ namespace {
 
 class CalciumPageTest : public MainWindowTest {
 protected:
-    NumericField* field(int n) { return Find<NumericField>(window(), QStringLiteral("CaAddRxSpinEdit%1").arg(n)); }
-    QRadioButton* option(int n) { return Find<QRadioButton>(window(), QStringLiteral("RadioButton%1").arg(n)); }
+    NumericField* field(int n) {
+        return Find<NumericField>(window(), QStringLiteral("CaAddRxSpinEdit%1").arg(n));
+    }
+    QRadioButton* option(int n) {
+        return Find<QRadioButton>(window(), QStringLiteral("RadioButton%1").arg(n));
+    }
     ResultField* result() { return Find<ResultField>(window(), "CaEdit1"); }
     void calculate() { Click(Find<QPushButton>(window(), "BitBtn1")); }
 };
@@ -45,9 +49,12 @@ TEST_F(CalciumPageTest, DosesTypedThroughTheWidgets) {
         const char* shown;
     };
     const Case cases[] = {
-        {"390", "430", "500", 1, "55,4"},         {"390", "430", "500", 2, "73,3"},
-        {"390", "430", "500", 3, "109,3"},        {"430", "390", "500", 1, "-55,4"},
-        {"430", "430", "500", 1, "0,0"},          {"430", "390", "0", 1, "0,0"},
+        {"390", "430", "500", 1, "55,4"},
+        {"390", "430", "500", 2, "73,3"},
+        {"390", "430", "500", 3, "109,3"},
+        {"430", "390", "500", 1, "-55,4"},
+        {"430", "430", "500", 1, "0,0"},
+        {"430", "390", "0", 1, "0,0"},
         {"0", "1000000", "1000000", 3, "5,4637E9"},
     };
     for (const Case& c : cases) {
@@ -93,13 +100,21 @@ TEST_F(CalciumPageTest, EveryTextChangeEmptiesTheResultButAnOptionDoesNot) {
 
         calculate();
         SpinButton* arrows = field(n)->spinButton();
-        QTest::mouseClick(arrows, Qt::LeftButton, Qt::NoModifier, QPoint(arrows->width() / 2, arrows->height() - 2));
+        QTest::mouseClick(arrows, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(arrows->width() / 2, arrows->height() - 2));
         EXPECT_TRUE(result()->text().isEmpty()) << "spin click on field " << n;
 
         calculate();
         QTest::keyClick(field(n), Qt::Key_Down);
         EXPECT_TRUE(result()->text().isEmpty()) << "Down key in field " << n;
     }
+}
+
+TEST_F(CalciumPageTest, ClosingWithAFieldBeingEditedIsSafe) {
+    calculate();
+    TypeInto(field(2), "9999999");
+    // TearDown destroys the windows while the field still has the focus and
+    // an unnormalised text.
 }
 
 }  // namespace

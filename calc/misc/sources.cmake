@@ -1,0 +1,4 @@
+# Sources of this section: computations first, then the pages.
+target_sources(pelagrum_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/misc_section.cpp
+)
