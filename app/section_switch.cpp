@@ -1,4 +1,18 @@
+#include <QTabWidget>
+#include <cmath>
+
 #include "main_form.h"
+#include "ui/colors.h"
+#include "ui/panel_button.h"
+
+namespace {
+
+// Round: to the nearest integer, ties to even (the default rounding mode).
+int RoundToInt(long double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+}  // namespace
 
 void TMainForm::ChemButtonPanelClick() {
     switchSection(Chemistry);
@@ -14,11 +28,75 @@ void TMainForm::ConvertButtonPanelClick() {
 }
 
 void TMainForm::switchSection(int section) {
-    Q_UNUSED(section);
+    for (int other : {Miscellaneous, Conversion, Chemistry, Aquarium}) {
+        sectionButton(other)->setLowered(false);
+    }
+    sectionButton(section)->setLowered(true);
+
+    // Clicking the section already shown replays the slide with it.
+    PreviousSection = CurrentSection;
+    CurrentSection = section;
+    PrepareSectionSwitch();
+
+    SlideDownTop = PageTop;
+    PanelMoveDownTimer->start();
+    ShowNextBanner();
 }
 
-void TMainForm::PrepareSectionSwitch() {}
+void TMainForm::PrepareSectionSwitch() {
+    alignToClient(nullptr);  // every page control keeps its place and size
+    for (int section = Chemistry; section <= Conversion; ++section) {
+        sectionButton(section)->setEnabled(false);
+    }
+    for (int section = Chemistry; section <= Conversion; ++section) {
+        QTabWidget* pages = pageControl(section);
+        pages->setGeometry(pages->x(), PageTop, PageWidth, pages->height());
+    }
+    const int height = pageControl(Chemistry)->height();
+    for (int section : {Aquarium, Miscellaneous, Conversion}) {
+        pageControl(section)->resize(pageControl(section)->width(), height);
+    }
+    for (int section = Chemistry; section <= Conversion; ++section) {
+        sectionButton(section)->setColor(ColorFromNumber(kSectionBarColor));
+    }
+    sectionButton(CurrentSection)->setColor(ColorFromNumber(kSelectedSectionColor));
+}
 
-void TMainForm::PanelMoveDownTimerTimer() {}
+void TMainForm::PanelMoveDownTimerTimer() {
+    const int windowWidth = frameGeometry().width();
+    const int windowHeight = frameGeometry().height();
+    SlideDownTop += RoundToInt((windowHeight - SlideDownTop) / 5.0L + 10);
+    QTabWidget* leaving = pageControl(PreviousSection);
+    leaving->move(leaving->x(), SlideDownTop);
+    if (SlideDownTop < windowHeight) {
+        return;
+    }
 
-void TMainForm::PanelMoveRightTimerTimer() {}
+    if (PreviousSection != CurrentSection) {
+        leaving->hide();
+    }
+    QTabWidget* arriving = pageControl(CurrentSection);
+    arriving->move(windowWidth, PageTop);
+    arriving->show();
+    PanelMoveDownTimer->stop();
+    SlideInLeft = windowWidth;
+    PanelMoveRightTimer->start();
+}
+
+void TMainForm::PanelMoveRightTimerTimer() {
+    SlideInLeft -= RoundToInt(SlideInLeft / 5.0L) + 5;
+    QTabWidget* arriving = pageControl(CurrentSection);
+    arriving->move(SlideInLeft, arriving->y());
+    if (SlideInLeft > 5) {
+        return;
+    }
+
+    PanelMoveRightTimer->stop();
+    alignToClient(arriving);
+    for (int section = Chemistry; section <= Conversion; ++section) {
+        pageControl(section)->repaint();
+    }
+    for (int section = Chemistry; section <= Conversion; ++section) {
+        sectionButton(section)->setEnabled(true);
+    }
+}
