@@ -14,6 +14,7 @@
 #include "calc/misc/misc_section.h"
 #include "calc/tank/tank_section.h"
 #include "online/browser.h"
+#include "online/content_client.h"
 #include "online/new_version_form.h"
 #include "online/site.h"
 #include "ui/click_area.h"
@@ -100,6 +101,9 @@ TMainForm::TMainForm() {
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(SansSerif(13));
     Paint(this, kWindowColor);
+
+    IdHTTP1 = new ContentClient(this);
+    IdHTTP1->setObjectName(QStringLiteral("IdHTTP1"));
 
     auto makeTimer = [this](const char* name, int interval) {
         auto* timer = new QTimer(this);
@@ -330,6 +334,14 @@ void TMainForm::FormActivate() {
     if (IsNewVersionAvailable() && NewVersionForm) {
         NewVersionForm->exec();
     }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    // A download that waits ends now; the first activation then finishes
+    // without starting another one.
+    closing_ = true;
+    IdHTTP1->abort();
+    QMainWindow::closeEvent(event);
 }
 
 void TMainForm::N4Click() {

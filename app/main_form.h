@@ -5,6 +5,7 @@
 #include <QTimer>
 
 class ClickArea;
+class ContentClient;
 class PanelButton;
 class QLabel;
 class QTabWidget;
@@ -18,6 +19,8 @@ class TMainForm : public QMainWindow {
 public:
     // Section numbers (SectionId).
     enum Section { Chemistry = 1, Aquarium = 2, Miscellaneous = 3, Conversion = 4 };
+    // What DownloadContent fetches (ContentKind).
+    enum ContentKind { VersionContent = 0, NewsContent = 1, LinksContent = 2 };
 
     TMainForm();
     ~TMainForm() override;
@@ -27,6 +30,8 @@ public:
     PanelButton* sectionButton(int section) const;
     // The part of the client area below the spacer strip and above the status bar.
     QRect sectionArea() const;
+    // The news banner over the header picture.
+    ShadowLabel* bannerLabel() const { return banner_; }
 
     // Start-up and header.
     void FormShow();
@@ -83,6 +88,9 @@ public:
     QStringList BannerNewsMemo;
     QStringList BannerLinksMemo;
 
+    // The HTTP client of the content downloads.
+    ContentClient* IdHTTP1;
+
     QTimer* PanelMoveDownTimer;
     QTimer* PanelMoveRightTimer;
     QTimer* DrawBannerTimer;
@@ -92,6 +100,7 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenu();
@@ -103,6 +112,7 @@ private:
     void alignToClient(QTabWidget* pages);
     void switchSection(int section);
     void openSitePath(const char* path);
+    QStringList* contentList(int kind);
 
     QWidget* client_ = nullptr;
     QLabel* header_ = nullptr;
@@ -112,4 +122,5 @@ private:
     PanelButton* sectionButtons_[4] = {};
     QTabWidget* pageControls_[4] = {};
     QTabWidget* alignedPage_ = nullptr;  // the page control that fills the section area
+    bool closing_ = false;               // closed: no download starts any more
 };

@@ -1,5 +1,64 @@
 #include "new_version_form.h"
 
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "browser.h"
+#include "site.h"
+#include "ui/shadow_label.h"
+
 TNewVersionForm::TNewVersionForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("NewVersionForm"));
+    setWindowTitle(QString());
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(434, 85);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    auto* label = new ShadowLabel(QStringLiteral("Доступна новая версия порграммы!"), this);
+    label->setObjectName(QStringLiteral("RxLabel1"));
+    QFont labelFont(QStringLiteral("MS Sans Serif"));
+    labelFont.setPixelSize(24);
+    label->setFont(labelFont);
+    label->setTextColor(palette().color(QPalette::WindowText));
+    label->setShadow(palette().color(QPalette::Highlight), 1,
+                     ShadowLabel::ShadowPosition::UpperLeft);
+    label->move(8, 8);
+    label->resize(qMax(419, label->sizeHint().width()), 29);
+
+    auto* download = new QPushButton(QStringLiteral("Скачать"), this);
+    download->setObjectName(QStringLiteral("BitBtn1"));
+    download->setGeometry(352, 48, 75, 25);
+    QFont buttonFont(QStringLiteral("MS Sans Serif"));
+    buttonFont.setPixelSize(13);
+    buttonFont.setBold(true);
+    download->setFont(buttonFont);
+    download->setAutoDefault(false);
+    connect(download, &QPushButton::clicked, this, &TNewVersionForm::BitBtn1Click);
+}
+
+void TNewVersionForm::BitBtn1Click() {
+    OpenUrlInBrowser(SiteUrl(QStringLiteral("/pelagrum/Pelagrum.exe")));
+}
+
+void TNewVersionForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();  // Esc does not close this window
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TNewVersionForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr) {
+        const QRect over = owner->frameGeometry();
+        move(over.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
 }

@@ -25,5 +25,8 @@ int main(int argc, char** argv) {
     SetDefault("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+    // Tests close main windows and go on: closing one must not tell every
+    // event loop of the process to quit.
+    QApplication::setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();
 }

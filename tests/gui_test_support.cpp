@@ -15,7 +15,7 @@ void ShowAndActivate(QWidget* window) {
 
 void FocusOn(QWidget* widget) {
     widget->setFocus(Qt::OtherFocusReason);
-    QTRY_VERIFY(widget->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([widget] { return widget->hasFocus(); }, 5000));
 }
 
 void Click(QWidget* widget) {

@@ -61,7 +61,9 @@ protected:
         return lefts;
     }
 
-    void waitForTheSlideToEnd() { QTRY_VERIFY_WITH_TIMEOUT(buttonsEnabled(), 5000); }
+    void waitForTheSlideToEnd() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return buttonsEnabled(); }, 5000));
+    }
 };
 
 const std::vector<int> kTops = {247, 328, 392, 444, 485, 518, 544, 565, 582, 596, 607};

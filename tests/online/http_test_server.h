@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+// A small HTTP/1.1 server on 127.0.0.1 for the download tests. It answers
+// each request from a table of paths and closes the connection; a path can
+// also be made silent (the connection is accepted and never answered).
+class HttpTestServer : public QObject {
+    Q_OBJECT
+public:
+    struct Response {
+        int status = 200;
+        QByteArray body;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        bool silent = false;
+    };
+    struct Request {
+        QByteArray method;
+        QByteArray path;
+        QByteArray version;
+        QHash<QByteArray, QByteArray> headers;  // names in lower case
+    };
+
+    HttpTestServer();
+
+    // The base address to configure: "http://127.0.0.1:PORT".
+    QString baseUrl() const;
+    void route(const QByteArray& path, const Response& response);
+    void routeSilent(const QByteArray& path);
+
+    const QList<Request>& requests() const { return requests_; }
+
+private:
+    void serve(QTcpSocket* socket);
+
+    QTcpServer server_;
+    QHash<QByteArray, Response> routes_;
+    QList<Request> requests_;
+    QHash<QTcpSocket*, QByteArray> received_;
+};

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include "online/browser_rule.h"
+#include "online/content_text.h"
+#include "online/xdg_browser.h"
+
+namespace {
+
+TEST(BrowserPathFromCommand, WindowsCommandLines) {
+    struct Case {
+        const wchar_t* command;
+        const wchar_t* path;
+    };
+    const Case cases[] = {
+        {LR"("C:\Program Files\Mozilla Firefox\firefox.exe" -osint -url "%1")",
+         LR"(C:\Program Files\Mozilla Firefox\firefox.exe)"},
+        {LR"("C:\Program Files\Internet Explorer\IEXPLORE.EXE" %1)",
+         LR"(C:\Program Files\Internet Explorer\IEXPLORE.exe)"},
+        {LR"(C:\Browsers\Opera.Exe "%1")", LR"(C:\Browsers\Opera.exe)"},
+        {LR"(C:\PROGRA~1\browser.exe)", LR"(C:\PROGRA~1\browser.exe)"},
+        // The first ".exe" may lie in the arguments of another program.
+        {LR"("C:\tools\launch.cmd" C:\apps\real.exe %1)",
+         LR"(C:\tools\launch.cmd" C:\apps\real.exe)"},
+        // No ".exe" anywhere, or nothing at all: the fallback.
+        {LR"("C:\tools\launch.cmd" %1)", L"iexplore.exe"},
+        {L"", L"iexplore.exe"},
+        // Only one leading quote is removed.
+        {LR"(""C:\x.exe")", LR"("C:\x.exe)"},
+        {L".exe", L".exe"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BrowserPathFromCommand(c.command), c.path)
+            << QString::fromWCharArray(c.command).toStdString();
+    }
+}
+
+TEST(QuoteWindowsArgument, SurvivesTheCommandLineParser) {
+    struct Case {
+        const wchar_t* argument;
+        const wchar_t* quoted;
+    };
+    const Case cases[] = {
+        {L"http://h/a", L"\"http://h/a\""},
+        {L"http://h/a b", L"\"http://h/a b\""},
+        {L"a\"b", L"\"a\\\"b\""},
+        {L"a\\\"b", L"\"a\\\\\\\"b\""},
+        {L"a\\b", L"\"a\\b\""},
+        {L"end\\", L"\"end\\\\\""},
+        {L"", L"\"\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(QuoteWindowsArgument(c.argument), c.quoted)
+            << QString::fromWCharArray(c.argument).toStdString();
+    }
+}
+
+TEST(IsOpenableWebLink, OnlyWebAddressesWithAHost) {
+    for (const wchar_t* link : {L"http://example.org/news?id=1", L"HTTPS://Example.org",
+                                L"http://h/a b c", L"hTtP://x"}) {
+        EXPECT_TRUE(IsOpenableWebLink(link)) << QString::fromWCharArray(link).toStdString();
+    }
+    for (const wchar_t* link : {L"", L"http://", L"https://", L"http:///etc/passwd",
+                                L"http:// host", L"file:///etc/passwd", L"C:\\Windows\\notepad.exe",
+                                L"-new-instance", L" http://example.org", L"javascript:alert(1)",
+                                L"ftp://example.org", L"http:/example.org", L"/usr/bin/x"}) {
+        EXPECT_FALSE(IsOpenableWebLink(link)) << QString::fromWCharArray(link).toStdString();
+    }
+}
+
+TEST(ContentAddress, BackslashesOfThePathBecomeSlashes) {
+    EXPECT_EQ(ContentAddress("http://pelagrum.example", "\\pelagrum\\pelagrum.ver"),
+              "http://pelagrum.example/pelagrum/pelagrum.ver");
+    EXPECT_EQ(ContentAddress("http://h", "\\a\\b?x=\\y#\\z"), "http://h/a/b?x=\\y#\\z");
+    EXPECT_EQ(ContentAddress("http://h", "\\a#\\b?\\c"), "http://h/a#\\b?\\c");
+}
+
+TEST(ContentLines, SplitsAtCrLfOnly) {
+    struct Case {
+        QByteArray body;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"a\r\nb", {"a", "b"}},
+        {"a\r\nb\r\n", {"a", "b", ""}},
+        {"", {""}},
+        {"a\rb\nc", {"a\rb\nc"}},
+        {"\r\n", {"", ""}},
+        {"\r\n2.0", {"", "2.0"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ContentLines(c.body), c.lines) << c.body.toStdString();
+    }
+}
+
+TEST(ContentLines, DecodesWindows1251AndCutsLongLines) {
+    // "Новости" and "ёЁ№" in Windows-1251.
+    const QByteArray body = "\xCD\xEE\xE2\xEE\xF1\xF2\xE8\r\n\xB8\xA8\xB9";
+    EXPECT_EQ(ContentLines(body), QStringList({"Новости", "ёЁ№"}));
+
+    const QByteArray longLine(5000, 'x');
+    const QStringList lines = ContentLines(longLine + "\r\n" + QByteArray(4096, 'y'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QString(4096, u'x'));
+    EXPECT_EQ(lines[1], QString(4096, u'y'));
+}
+
+TEST(XdgExec, SplitsByTheDesktopEntryQuotingRules) {
+    EXPECT_EQ(xdg_browser::SplitExec("firefox %u"), QStringList({"firefox", "%u"}));
+    EXPECT_EQ(xdg_browser::SplitExec(R"("/opt/my browser/run" --new-window   %U)"),
+              QStringList({"/opt/my browser/run", "--new-window", "%U"}));
+    EXPECT_EQ(xdg_browser::SplitExec(R"(sh -c "echo \"\$1\\" x)"),
+              QStringList({"sh", "-c", R"(echo "$1\)", "x"}));
+    EXPECT_EQ(xdg_browser::SplitExec(""), QStringList());
+}
+
+TEST(XdgExec, FieldCodes) {
+    using xdg_browser::ExpandFieldCodes;
+    const QString url = "http://h/a b\"c";
+    EXPECT_EQ(ExpandFieldCodes({"--new-window", "%u"}, url), QStringList({"--new-window", url}));
+    EXPECT_EQ(ExpandFieldCodes({"%U", "%i", "%c", "%k"}, url), QStringList({url}));
+    EXPECT_EQ(ExpandFieldCodes({"--url=%u", "100%%"}, url), QStringList({"--url=" + url, "100%"}));
+    EXPECT_EQ(ExpandFieldCodes({"--private"}, url), QStringList({"--private", url}))
+        << "no %u: appended";
+    EXPECT_EQ(ExpandFieldCodes({}, url), QStringList({url}));
+}
+
+}  // namespace

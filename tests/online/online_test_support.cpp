@@ -1,0 +1,141 @@
+#include "online_test_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTest>
+#include <QTimer>
+
+#include "app/application.h"
+#include "app/main_form.h"
+#include "gui_test_support.h"
+#include "online/new_version_form.h"
+
+QByteArray Cp1251(const QString& text) {
+    QStringEncoder encoder("windows-1251");
+    return encoder.encode(text);
+}
+
+void ContentSiteTest::SetUp() {
+    qputenv("PELAGRUM_SITE_URL", server_.baseUrl().toUtf8());
+}
+
+void ContentSiteTest::TearDown() {
+    ShutdownApplication();
+    qputenv("PELAGRUM_SITE_URL", "http://127.0.0.1:9");
+}
+
+void ContentSiteTest::serveNews(const QByteArray& body) {
+    server_.route("/pelagrum/pelagrum_news.txt", {200, body});
+}
+void ContentSiteTest::serveLinks(const QByteArray& body) {
+    server_.route("/pelagrum/pelagrum_links.txt", {200, body});
+}
+void ContentSiteTest::serveVersion(const QByteArray& body) {
+    server_.route("/pelagrum/pelagrum.ver", {200, body});
+}
+
+void ContentSiteTest::startWindows() {
+    InitApplication(*qApp);
+}
+
+void ContentSiteTest::showAndActivate() {
+    if (!MainForm) {
+        startWindows();
+    }
+    versionWindowShown_ = false;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [this] {
+        if (QApplication::activeModalWidget() == NewVersionForm && NewVersionForm->isVisible()) {
+            versionWindowShown_ = true;
+            NewVersionForm->close();
+        }
+    });
+    watcher.start();
+    MainForm->show();
+    MainForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !MainForm->FirstActivation; }, 10000));
+    // The first activation returns once the downloads are done and the
+    // version window, if any, is closed.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !NewVersionForm->isVisible(); }, 10000));
+    watcher.stop();
+    ShowAndActivate(MainForm);
+}
+
+namespace {
+
+const char* const kEnvironment[] = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME",
+                                    "XDG_DATA_DIRS", "XDG_CURRENT_DESKTOP"};
+
+void WriteFile(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+}  // namespace
+
+StandInBrowser::StandInBrowser() {
+    for (const char* name : kEnvironment) {
+        savedEnvironment_.append({name, qgetenv(name)});
+    }
+    const QString root = home_.path();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + "/config"));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(root + "/etc-xdg"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root + "/data"));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(root + "/usr-share"));
+    qunsetenv("XDG_CURRENT_DESKTOP");
+
+    // A program path with a blank, started through its desktop entry with an
+    // argument of its own before the link.
+    WriteFile(program(),
+              "#!/bin/sh\n"
+              "dir=$(dirname \"$0\")\n"
+              "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$dir/.start.tmp.$$\"\n"
+              "mv \"$dir/.start.tmp.$$\" \"$dir/start-$(date +%s%N)-$$\"\n");
+    QFile::setPermissions(program(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    WriteFile(root + "/data/applications/stand-in.desktop",
+              "[Desktop Entry]\nType=Application\nName=Stand-in\nExec=\"" +
+                  QFile::encodeName(program()) + "\" --new-window %u\n");
+    WriteFile(root + "/config/mimeapps.list",
+              "[Default Applications]\nx-scheme-handler/http=missing.desktop;stand-in.desktop;\n");
+}
+
+StandInBrowser::~StandInBrowser() {
+    for (const auto& [name, value] : savedEnvironment_) {
+        if (value.isNull()) {
+            qunsetenv(name.constData());
+        } else {
+            qputenv(name.constData(), value);
+        }
+    }
+}
+
+QString StandInBrowser::program() const {
+    return home_.path() + "/bin dir/browser stand-in";
+}
+
+QList<QStringList> StandInBrowser::starts() const {
+    QDir dir(QFileInfo(program()).absolutePath());
+    QList<QStringList> result;
+    for (const QString& name : dir.entryList({"start-*"}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly)) {
+            QString text = QString::fromUtf8(file.readAll());
+            if (text.endsWith(u'\n')) {
+                text.chop(1);
+            }
+            result.append(text.split(u'\n'));
+        }
+    }
+    return result;
+}
+
+QList<QStringList> StandInBrowser::waitForStarts(int count) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return starts().size() >= count; }, 10000))
+        << "the stand-in browser was started " << starts().size() << " times, not " << count;
+    return starts();
+}

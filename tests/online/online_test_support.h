@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "http_test_server.h"
+
+// Windows-1251 bytes of a text (the encoding of the site's content files).
+QByteArray Cp1251(const QString& text);
+
+// A content site on 127.0.0.1 for the program's windows: the program's base
+// address points at it while the test runs.
+class ContentSiteTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Serves the three content files (missing ones answer 404).
+    void serveNews(const QByteArray& body);
+    void serveLinks(const QByteArray& body);
+    void serveVersion(const QByteArray& body);
+
+    // Starts the program's windows as main() does, without showing them.
+    void startWindows();
+    // Shows the main window and waits for its first activation (downloads
+    // included); a new-version window that opens meanwhile is recorded and
+    // closed with its close box.
+    void showAndActivate();
+    bool versionWindowShown() const { return versionWindowShown_; }
+
+    HttpTestServer server_;
+
+private:
+    bool versionWindowShown_ = false;
+};
+
+// A stand-in web browser registered for the http scheme in a temporary home
+// (XDG config and data folders); it writes the arguments it receives to a
+// file, one per line.
+class StandInBrowser {
+public:
+    StandInBrowser();
+    ~StandInBrowser();
+
+    // The program the desktop entry starts.
+    QString program() const;
+    // Waits until the stand-in has been started `count` times in all and
+    // returns the argument lists of every start so far.
+    QList<QStringList> waitForStarts(int count);
+    // The starts so far, without waiting.
+    QList<QStringList> starts() const;
+
+private:
+    QTemporaryDir home_;
+    QList<QPair<QByteArray, QByteArray>> savedEnvironment_;
+};

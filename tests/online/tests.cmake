@@ -1,0 +1,25 @@
+add_library(pelagrum_online_test_support STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/http_test_server.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/online_test_support.cpp
+)
+set_target_properties(pelagrum_online_test_support PROPERTIES AUTOMOC ON)
+target_link_libraries(pelagrum_online_test_support PUBLIC pelagrum_gui_test_support)
+
+pelagrum_gui_test(pelagrum_online_tests
+  ${CMAKE_CURRENT_LIST_DIR}/online_rules_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/download_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/banner_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/version_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/browser_test.cpp
+)
+target_link_libraries(pelagrum_online_tests PRIVATE pelagrum_online_test_support)
+
+# The Windows way of opening links, built with MinGW and run under Wine.
+find_program(PELAGRUM_MINGW_CXX x86_64-w64-mingw32-g++)
+if(UNIX AND PELAGRUM_MINGW_CXX AND EXISTS /usr/lib/wine/wine64)
+  add_test(NAME WindowsBrowser.UnderWine
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/win/run_under_wine.sh ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(WindowsBrowser.UnderWine PROPERTIES TIMEOUT 300)
+else()
+  message(STATUS "MinGW or Wine is missing: the Windows browser test is left out")
+endif()
