@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cfloat>
 #include <stdexcept>
+
+static_assert(
+    LDBL_MANT_DIG == 64,
+    "the calculations need the 80-bit extended long double (64-bit mantissa) of x86 GCC and Clang");
 
 // A floating-point fault inside a calculation. The calculation stops at the
 // faulting operation and the exception carries the message the user sees.

@@ -39,8 +39,7 @@ pelagrum_install_packages() {
 
 pelagrum_build() {
     pelagrum_install_packages "${PELAGRUM_PACKAGES[@]}"
-    if [ ! -f "$PELAGRUM_BUILD_DIR/CMakeCache.txt" ]; then
-        cmake -S "$PELAGRUM_ROOT" -B "$PELAGRUM_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
-    fi
+    # Configuring again is quick when nothing changed, and applies new options.
+    cmake -S "$PELAGRUM_ROOT" -B "$PELAGRUM_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
     cmake --build "$PELAGRUM_BUILD_DIR" --parallel
 }
