@@ -4,10 +4,14 @@
 
 #include "ui/page_builder.h"
 
+#include "glass_thickness_page.h"
+#include "substrate_page.h"
+#include "tank_volume_page.h"
+
 void BuildTankSection(QTabWidget* pages) {
-    pages->addTab(MakePage("TabSheet6"), QStringLiteral("Объем аквариума"));
-    pages->addTab(MakePage("TabSheet3"), QStringLiteral("Толщина стекол"));
-    pages->addTab(MakePage("TabSheet4"), QStringLiteral("Грунт"));
+    pages->addTab(new TankVolumePage, QStringLiteral("Объем аквариума"));
+    pages->addTab(new GlassThicknessPage, QStringLiteral("Толщина стекол"));
+    pages->addTab(new SubstratePage, QStringLiteral("Грунт"));
     // Water changes: a page that was never filled; its tab stays disabled.
     const int waterChanges = pages->addTab(MakePage("TabSheet9"), QStringLiteral("Подмены воды"));
     pages->widget(waterChanges)->setEnabled(false);
