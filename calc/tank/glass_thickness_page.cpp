@@ -42,8 +42,8 @@ GlassThicknessPage::GlassThicknessPage(QWidget* parent) : QWidget(parent) {
         {braced_, &GlassThicknessPage::GlassThicknessRadioButton3Click},
         {unbraced_, &GlassThicknessPage::GlassThicknessRadioButton4Click},
     };
-    for (const auto& [option, handler] : options) {
-        connect(option, &QRadioButton::toggled, this, [this, handler](bool selected) {
+    for (const auto& [option, click] : options) {
+        connect(option, &QRadioButton::toggled, this, [this, handler = click](bool selected) {
             if (selected) {
                 (this->*handler)();
             }

@@ -28,10 +28,10 @@ protected:
         QComboBox* list = substrates();
         list->showPopup();
         QAbstractItemView* view = list->view();
-        QTRY_VERIFY(view->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 5000));
         const QRect item = view->visualRect(view->model()->index(index, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
-        QTRY_VERIFY(!view->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }, 5000));
         ASSERT_EQ(list->currentIndex(), index);
     }
 };
