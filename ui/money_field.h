@@ -34,6 +34,9 @@ public:
     static QString displayTextFor(long double value);
 
     QString editText() const { return editText_; }
+    // The value as last set or read, without reading the edit text again:
+    // the unrounded amount a read-only result field shows.
+    long double amount() const { return value_; }
 
 protected:
     std::optional<QString> filterTyped(const QString& typed) override;
