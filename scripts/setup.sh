@@ -13,6 +13,9 @@ PELAGRUM_PACKAGES=(
     qt6-base-dev
     libgtest-dev
     fonts-dejavu-core
+    # The install tree is checked with the free desktop's validators.
+    desktop-file-utils
+    appstream
     # The Windows way of opening links is tested with MinGW under Wine.
     g++-mingw-w64-x86-64
     wine64

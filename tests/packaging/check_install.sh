@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary folder and checks what a free desktop
+# needs of it: the program, a valid desktop entry, the icons in the hicolor
+# theme and valid AppStream metainfo.
+#
+#   check_install.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1
+id=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+cmake --install "$build" --prefix "$root/usr" >/dev/null
+
+fail() { echo "FAIL: $*"; exit 1; }
+[ -x "$root/usr/bin/pelagrum" ] || fail "no executable usr/bin/pelagrum"
+desktop="$root/usr/share/applications/$id.desktop"
+metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+[ -f "$desktop" ] || fail "no desktop entry"
+[ -f "$metainfo" ] || fail "no metainfo"
+[ -f "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
+for size in 16 24 32 48 64 128 256 512; do
+    [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" ] || fail "no ${size}x${size} icon"
+done
+[ -f "$root/usr/share/doc/Pelagrum/LICENSE" ] || fail "no licence in the documentation folder"
+grep -qx "Exec=pelagrum" "$desktop" || fail "the desktop entry does not start pelagrum"
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
+grep -qx "Terminal=false" "$desktop" || fail "the desktop entry asks for a terminal"
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+grep -q '<release version="1.3.1"' "$metainfo" || fail "no release 1.3.1"
+echo "ok: install tree, desktop entry and metainfo"
