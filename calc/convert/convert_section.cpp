@@ -2,9 +2,10 @@
 
 #include <QTabWidget>
 
-#include "ui/page_builder.h"
+#include "converters_page.h"
+#include "salinity_page.h"
 
 void BuildConvertSection(QTabWidget* pages) {
-    pages->addTab(MakePage("TabSheet13"), QStringLiteral("Общие"));
-    pages->addTab(MakePage("TabSheet14"), QStringLiteral("Соленость"));
+    pages->addTab(new ConvertersPage, QStringLiteral("Общие"));
+    pages->addTab(new SalinityPage, QStringLiteral("Соленость"));
 }
