@@ -2,13 +2,14 @@
 
 #include <QTabWidget>
 
-#include "ui/page_builder.h"
-
+#include "balling_page.h"
+#include "buffer_page.h"
 #include "calcium_page.h"
+#include "nutrients_page.h"
 
 void BuildChemistrySection(QTabWidget* pages) {
     pages->addTab(new CalciumPage, QStringLiteral("Добавки кальция"));
-    pages->addTab(MakePage("TabSheet1"), QStringLiteral("Баллинг-метод"));
-    pages->addTab(MakePage("TabSheet8"), QStringLiteral("Буфер (KH)"));
-    pages->addTab(MakePage("TabSheet5"), QStringLiteral("Удобрения/микроэлементы"));
+    pages->addTab(new BallingPage, QStringLiteral("Баллинг-метод"));
+    pages->addTab(new BufferPage, QStringLiteral("Буфер (KH)"));
+    pages->addTab(new NutrientsPage, QStringLiteral("Удобрения/микроэлементы"));
 }
