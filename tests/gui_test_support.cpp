@@ -39,10 +39,16 @@ MessageBoxAnswerer::MessageBoxAnswerer() {
             return;
         }
         seen_.push_back({box->windowTitle(), box->text(), box->icon()});
+        QWidget* owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
             ok->click();
         } else {
             box->close();
+        }
+        // A window manager gives the activation back to the box's owner; the
+        // offscreen platform does not, and typing would then go nowhere.
+        if (owner) {
+            owner->activateWindow();
         }
     });
     timer_.start();

@@ -1,7 +1,8 @@
 #include "windows_browser.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs the declarations of windows.h first.
+#include <shellapi.h>
 
 #include "online/browser_rule.h"
 

@@ -97,11 +97,12 @@ TEST_F(Banner, RotatesInOrderAndASectionClickRotatesAtOnce) {
 
     // A section click shows the next line and restarts the 8 s interval.
     window()->ChangeBannerTimer->start();
-    QTest::qWait(50);
+    QTest::qWait(600);
+    ASSERT_LT(window()->ChangeBannerTimer->remainingTime(), 7500);
     Click(window()->sectionButton(TMainForm::Aquarium));
     EXPECT_EQ(window()->BannerText, "Третья новость");
     EXPECT_EQ(window()->BannerLink, "http://example.org/3");
-    EXPECT_GT(window()->ChangeBannerTimer->remainingTime(), 7950);
+    EXPECT_GT(window()->ChangeBannerTimer->remainingTime(), 7700) << "restarted by the click";
 }
 
 TEST_F(Banner, TwoRotationsWithinOneSlideTurnBackFromWhereTheLabelIs) {

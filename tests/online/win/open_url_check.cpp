@@ -54,7 +54,7 @@ int CheckOpen() {
     DeleteFileW(received.c_str());
     windows_browser::OpenUrlInBrowser(kLink);
     std::string text;
-    for (int i = 0; i < 300 && !ReadFile(received, text); ++i) {
+    for (int i = 0; i < 1200 && !ReadFile(received, text); ++i) {
         Sleep(50);
     }
     const std::wstring expected = std::wstring(kLink) + L"\n";

@@ -1,8 +1,9 @@
 // A stand-in web browser for the Windows test: writes the arguments it was
 // started with, one per line in UTF-8, to "received.txt" beside itself.
 
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs the declarations of windows.h first.
+#include <shellapi.h>
 
 #include <string>
 
