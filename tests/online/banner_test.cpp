@@ -96,13 +96,14 @@ TEST_F(Banner, RotatesInOrderAndASectionClickRotatesAtOnce) {
                          {"Вторая новость", "Третья новость", "Первая новость", "Вторая новость"}));
 
     // A section click shows the next line and restarts the 8 s interval.
+    // (A coarse timer of 8 s may fire up to 5 % late, so the margins are wide.)
     window()->ChangeBannerTimer->start();
-    QTest::qWait(600);
-    ASSERT_LT(window()->ChangeBannerTimer->remainingTime(), 7500);
+    QTest::qWait(1500);
+    ASSERT_LT(window()->ChangeBannerTimer->remainingTime(), 7000);
     Click(window()->sectionButton(TMainForm::Aquarium));
     EXPECT_EQ(window()->BannerText, "Третья новость");
     EXPECT_EQ(window()->BannerLink, "http://example.org/3");
-    EXPECT_GT(window()->ChangeBannerTimer->remainingTime(), 7700) << "restarted by the click";
+    EXPECT_GT(window()->ChangeBannerTimer->remainingTime(), 7500) << "restarted by the click";
 }
 
 TEST_F(Banner, TwoRotationsWithinOneSlideTurnBackFromWhereTheLabelIs) {
