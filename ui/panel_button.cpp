@@ -1,5 +1,6 @@
 #include "panel_button.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,6 +18,7 @@ PanelButton::PanelButton(const QString& caption, QWidget* parent)
     f.setBold(true);
     setFont(f);
     setAccessibleName(caption);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void PanelButton::setColor(const QColor& color) {
@@ -34,6 +36,11 @@ void PanelButton::paintEvent(QPaintEvent* event) {
         painter.fillRect(rect(), color_);
         painter.setPen(Qt::white);
         painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
+        if (hasFocus()) {
+            QPen pen(Qt::white, 1, Qt::DotLine);
+            painter.setPen(pen);
+            painter.drawRect(rect().adjusted(4, 4, -5, -5));
+        }
     }
     QFrame::paintEvent(event);
 }
@@ -51,4 +58,23 @@ void PanelButton::mouseReleaseEvent(QMouseEvent* event) {
     if (click) {
         emit clicked();
     }
+}
+
+void PanelButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void PanelButton::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void PanelButton::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    update();
 }

@@ -4,8 +4,9 @@
 #include <QFrame>
 
 // A coloured panel that acts as a button: a caption in white bold type, a
-// raised or lowered bevel, and a click on release of the left mouse button.
-// A disabled panel ignores clicks but keeps its look.
+// raised or lowered bevel, and a click on release of the left mouse button or
+// on the space bar when it has the keyboard focus. A disabled panel ignores
+// clicks but keeps its look.
 class PanelButton : public QFrame {
     Q_OBJECT
 public:
@@ -24,6 +25,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QString caption_;

@@ -144,4 +144,12 @@ TEST_F(SectionSwitch, RealTimersBringEverySectionInAndKeepSizesAndTabs) {
     EXPECT_EQ(pages(TMainForm::Chemistry)->currentIndex(), 0);
 }
 
+TEST_F(SectionSwitch, TheKeyboardReachesTheSectionButtons) {
+    FocusOn(button(TMainForm::Conversion));
+    QTest::keyClick(button(TMainForm::Conversion), Qt::Key_Space);
+    EXPECT_EQ(window()->CurrentSection, TMainForm::Conversion);
+    waitForTheSlideToEnd();
+    EXPECT_TRUE(pages(TMainForm::Conversion)->isVisible());
+}
+
 }  // namespace
