@@ -56,6 +56,10 @@ constexpr int kResultsWidth = 170;
 NutrientsPage::NutrientsPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TabSheet5"));
 
+    QWidget* saltRows = makeSaltRows();
+    QWidget* results = makeResults();
+    QWidget* dosingMode = makeDosingMode();
+
     auto* tank = new QWidget(this);
     auto* tankLayout = new QVBoxLayout(tank);
     tankLayout->setContentsMargins(0, 0, 0, 0);
@@ -70,13 +74,35 @@ NutrientsPage::NutrientsPage(QWidget* parent) : QWidget(parent) {
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
     layout->setVerticalSpacing(4);
-    layout->addWidget(makeSaltRows(), 0, 0);
-    layout->addWidget(makeResults(), 0, 1);
-    layout->addWidget(makeDosingMode(), 1, 0);
+    layout->addWidget(saltRows, 0, 0);
+    layout->addWidget(results, 0, 1);
+    layout->addWidget(dosingMode, 1, 0);
     layout->addWidget(tank, 1, 1, Qt::AlignTop);
     layout->addWidget(calculate, 2, 0, 1, 2);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(3, 1);
+
+    // Tab goes through the inputs as they are read, top to bottom, then to the
+    // button and the results, as on the other calculator pages.
+    QWidget* previous = nullptr;
+    const auto follow = [&previous](QWidget* next) {
+        if (previous) {
+            QWidget::setTabOrder(previous, next);
+        }
+        previous = next;
+    };
+    for (int row = 0; row < kNutrientRowCount; ++row) {
+        follow(salts_[row]);
+        follow(masses_[row]);
+    }
+    for (QWidget* input :
+         std::array<QWidget*, 5>{powders_, solution_, solutionVolume_, dosedVolume_, tankVolume_}) {
+        follow(input);
+    }
+    follow(calculate);
+    for (ResultField* result : results_) {
+        follow(result);
+    }
 
     connect(powders_, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) {
@@ -129,15 +155,21 @@ QWidget* NutrientsPage::makeSaltRows() {
         masses_[row] = mass;
 
         // The captions above the list and the field repeat on every row; the
-        // accessible names tell the rows apart.
+        // accessible names join the nutrient to them to tell the rows apart.
         const int top = 2 * row;
-        grid->addWidget(MakeFieldLabel(QStringLiteral("Форма:"), list, box), top, 1);
-        grid->addWidget(MakeFieldLabel(QString::fromUtf8(spec.mass.label), mass, box), top, 3);
-        list->setAccessibleName(nutrient + QStringLiteral(" Форма"));
-        mass->setAccessibleName(nutrient + QStringLiteral(" Масса (гр.)"));
-        grid->addWidget(new QLabel(nutrient, box), top + 1, 0);
+        const QString form = QStringLiteral("Форма:");
+        const QString massCaption = QString::fromUtf8(spec.mass.label);
+        grid->addWidget(MakeFieldLabel(form, list, box), top, 1);
+        grid->addWidget(MakeFieldLabel(massCaption, mass, box), top, 3);
+        list->setAccessibleName(nutrient + QLatin1Char(' ') + form);
+        mass->setAccessibleName(nutrient + QLatin1Char(' ') + massCaption);
+        auto* nutrientLabel = new QLabel(nutrient, box);
+        nutrientLabel->setBuddy(list);
+        auto* amountLabel = new QLabel(QStringLiteral("Кол-во:"), box);
+        amountLabel->setBuddy(mass);
+        grid->addWidget(nutrientLabel, top + 1, 0);
         grid->addWidget(list, top + 1, 1);
-        grid->addWidget(new QLabel(QStringLiteral("Кол-во:"), box), top + 1, 2);
+        grid->addWidget(amountLabel, top + 1, 2);
         grid->addWidget(mass, top + 1, 3);
     }
     grid->setColumnStretch(1, 1);

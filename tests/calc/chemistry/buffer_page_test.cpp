@@ -66,6 +66,8 @@ TEST_F(BufferPageTest, DosesTypedThroughTheWidgets) {
         {"6,5", "8", "100", 1, "4,5"},
         // One decimal: 6.55 becomes 6.6 when the field is left.
         {"6.55", "8", "100", 1, "4,2"},
+        // The dose is formatted in extended precision: 3.15, not the double below it.
+        {"0", "2,1", "50", 1, "3,2"},
         // Hardness is limited to 100 and the volume to 10000000.
         {"0", "250", "99999999", 2, "18841000,0"},
     };

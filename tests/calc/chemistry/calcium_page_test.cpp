@@ -56,6 +56,8 @@ TEST_F(CalciumPageTest, DosesTypedThroughTheWidgets) {
         {"430", "430", "500", 1, "0,0"},
         {"430", "390", "0", 1, "0,0"},
         {"0", "1000000", "1000000", 3, "5,4637E9"},
+        {"0", "1000", "500", 3, "2731,8"},   // the double lies just below 2731.85
+        {"0", "1000", "1000", 1, "2769,1"},  // and just above 2769.05
     };
     for (const Case& c : cases) {
         TypeInto(field(1), c.current);

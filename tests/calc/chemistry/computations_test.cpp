@@ -27,6 +27,9 @@ TEST(CalciumDose, FormsAndSigns) {
         {430, 430, 500, CalciumChlorideHydrate::Anhydrous, "0,0"},
         {430, 390, 0, CalciumChlorideHydrate::Anhydrous, "0,0"},
         {0, 1000000, 1000000, CalciumChlorideHydrate::Hexahydrate, "5,4637E9"},
+        // 2731.85 and 2769.05 in decimals; the doubles lie below and above.
+        {0, 1000, 500, CalciumChlorideHydrate::Hexahydrate, "2731,8"},
+        {0, 1000, 1000, CalciumChlorideHydrate::Anhydrous, "2769,1"},
     };
     for (const Case& c : cases) {
         const double dose = CalciumDose(c.current, c.required, c.volume, c.form);
@@ -40,6 +43,12 @@ TEST(CalciumDose, IsTheExtendedProductNarrowedToDouble) {
     const long double expected = 20.0L * static_cast<long double>(2.76905);
     EXPECT_EQ(CalciumDose(390, 430, 500, CalciumChlorideHydrate::Anhydrous),
               static_cast<double>(expected));
+    // 27 mg of calcium: here the extended constant nearest 2.76905 would give
+    // another double.
+    EXPECT_EQ(CalciumDose(0, 1, 27, CalciumChlorideHydrate::Anhydrous),
+              static_cast<double>(27.0L / 1000 * static_cast<long double>(2.76905)));
+    EXPECT_NE(CalciumDose(0, 1, 27, CalciumChlorideHydrate::Anhydrous),
+              static_cast<double>(27.0L / 1000 * 2.76905L));
     EXPECT_EQ(CalciumDose(430, 390, 0, CalciumChlorideHydrate::Anhydrous), 0.0);
     EXPECT_TRUE(std::signbit(CalciumDose(430, 390, 0, CalciumChlorideHydrate::Anhydrous)));
 }
@@ -58,6 +67,8 @@ TEST(BallingMasses, FormsSodasAndVolumes) {
         {5, H::Anhydrous, SodaKind::Bicarbonate, "269,5", "410,0", "125,0"},
         {5, H::Dihydrate, SodaKind::Carbonate, "356,0", "257,5", "125,0"},
         {5, H::Hexahydrate, SodaKind::Bicarbonate, "530,8", "410,0", "125,0"},
+        // 318.45: narrowed to double it would show 318,4.
+        {3, H::Hexahydrate, SodaKind::Bicarbonate, "318,5", "246,0", "75,0"},
         {1000, H::Hexahydrate, SodaKind::Carbonate, "106150,0", "51500,0", "25000,0"},
         {0, H::Hexahydrate, SodaKind::Carbonate, "0,0", "0,0", "0,0"},
     };
@@ -94,6 +105,9 @@ TEST(BufferDose, SodasSignsAndFractions) {
         {7, 7, 500, SodaKind::Bicarbonate, "0,0"},
         {6.5L, 8, 100, SodaKind::Bicarbonate, "4,5"},
         {0, 100, 10000000, SodaKind::Carbonate, "18841000,0"},
+        // 3.15 just below in extended precision, yet 3.15 to 18 digits; the
+        // double nearest it would show 3,1.
+        {0, 2.1L, 50, SodaKind::Bicarbonate, "3,2"},
     };
     for (const Case& c : cases) {
         const long double dose = BufferDose(c.current, c.required, c.volume, c.soda);

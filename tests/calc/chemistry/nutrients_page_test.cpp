@@ -111,7 +111,8 @@ TEST_F(NutrientsPageTest, StartState) {
         EXPECT_EQ(list(n)->count(), counts[n - 1]) << n;
         EXPECT_EQ(list(n)->itemText(0), "Не вносится") << n;
         EXPECT_EQ(mass(n)->text(), "0,00") << n;
-        EXPECT_TRUE(mass(n)->accessibleName().startsWith(nutrients[n - 1])) << n;
+        EXPECT_EQ(list(n)->accessibleName(), nutrients[n - 1] + " Форма:") << n;
+        EXPECT_EQ(mass(n)->accessibleName(), nutrients[n - 1] + " Масса (гр.):") << n;
     }
     EXPECT_EQ(list(1)->itemText(2), "Ca(NO3)2+4(H2O)");
     EXPECT_EQ(list(4)->itemText(6), "Ca(NO3)2+4H2O");
@@ -148,6 +149,33 @@ TEST_F(NutrientsPageTest, StartState) {
 
     calculate();
     EXPECT_EQ(results(), Empty()) << "no salt chosen: nothing is written";
+}
+
+TEST_F(NutrientsPageTest, TabGoesThroughTheInputsThenTheButtonAndTheResults) {
+    Click(mode(2));
+    QStringList expected;
+    for (int n = 1; n <= 6; ++n) {
+        expected << QStringLiteral("AddsFormaComboBox%1").arg(n)
+                 << QStringLiteral("AddsMassRxSpinEdit%1").arg(n);
+    }
+    // Only the selected option of the mode takes the focus.
+    expected << "AddsRadioButton2"
+             << "AddsRxSpinEdit1"
+             << "AddsRxSpinEdit2"
+             << "AddsRxSpinEdit3"
+             << "BitBtn19";
+    for (int n = 1; n <= 6; ++n) {
+        expected << QStringLiteral("AddsEdit%1").arg(n);
+    }
+
+    FocusOn(list(1));
+    QStringList visited = {QApplication::focusWidget()->objectName()};
+    while (visited.size() < expected.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(visited.join(QLatin1Char(' ')).toStdString(),
+              expected.join(QLatin1Char(' ')).toStdString());
 }
 
 TEST_F(NutrientsPageTest, ResultsTypedThroughTheWidgets) {
