@@ -50,6 +50,15 @@ const Heading kHeadings[] = {
     {CostYear, "Цена/год:", "В среднем"},
 };
 
+QString HeadingText(Column column) {
+    for (const Heading& heading : kHeadings) {
+        if (heading.column == column) {
+            return QString::fromUtf8(heading.text);
+        }
+    }
+    return QString();
+}
+
 QString Numbered(const char* name, int number) {
     return QString::fromLatin1(name) + QString::number(number);
 }
@@ -93,8 +102,8 @@ ElectricityPage::ElectricityPage(QWidget* parent) : QWidget(parent) {
 
     // The price line.
     auto* priceLine = new QHBoxLayout;
-    auto* priceLabel = new QLabel(QStringLiteral("Цена электроэнергии ($/кВт·ч):"), this);
-    priceLabel->setObjectName(QStringLiteral("Label26"));
+    priceLabel_ = new QLabel(QStringLiteral("Цена электроэнергии ($/кВт·ч):"), this);
+    priceLabel_->setObjectName(QStringLiteral("Label26"));
     price_ = new MoneyField({0, 100000, 2, false}, this);
     price_->setObjectName(QStringLiteral("PowerCostPRICECurrencyEdit"));
     QFont priceFont = price_->font();
@@ -102,11 +111,12 @@ ElectricityPage::ElectricityPage(QWidget* parent) : QWidget(parent) {
     price_->setFont(priceFont);
     price_->setFixedWidth(kCostWidth);
     price_->setValue(2.65L);
-    priceLabel->setBuddy(price_);
+    priceLabel_->setBuddy(price_);
+    price_->setAccessibleName(priceLabel_->text());
     priceArrows_ = new SpinButton(SpinButton::Split::Diagonal, this);
     priceArrows_->setObjectName(QStringLiteral("RxSpinButton1"));
     priceArrows_->setFixedSize(24, 24);
-    priceLine->addWidget(priceLabel);
+    priceLine->addWidget(priceLabel_);
     priceLine->addWidget(price_);
     priceLine->addWidget(priceArrows_);
     priceLine->addStretch(1);
@@ -185,8 +195,28 @@ ElectricityPage::Row ElectricityPage::addRow(QGridLayout* grid, int gridRow, int
     row.costMonth = MakeCostField(Numbered("PowerCostPriceMonthCurrencyEdit", number), this);
     row.costYear = MakeCostField(Numbered("PowerCostPriceYearCurrencyEdit", number), this);
 
-    grid->addWidget(MakeFieldLabel(QString::fromUtf8(spec.label), row.power, this), gridRow,
-                    Equipment);
+    // The row label stands for the row's first field. Every field of the grid
+    // is named by its row and its column heading, as a cell of a table is read.
+    const QString rowLabel = QString::fromUtf8(spec.label);
+    grid->addWidget(MakeFieldLabel(rowLabel, row.power, this), gridRow, Equipment);
+    const auto name = [&](QWidget* field, Column column) {
+        field->setAccessibleName(rowLabel + u' ' + HeadingText(column));
+    };
+    name(row.power, Power);
+    name(row.hours, Hours);
+    name(row.months, Months);
+    name(row.energyMonth, EnergyMonth);
+    name(row.energyYear, EnergyYear);
+    name(row.costMonth, CostMonth);
+    name(row.costYear, CostYear);
+    // The hours and months have no label of their own on the page: each gets
+    // an unshown one carrying its name, whose buddy it is, so that assistive
+    // tools find a label for every input.
+    for (NumericField* field : {row.hours, row.months}) {
+        auto* label = new QLabel(field->accessibleName(), this);
+        label->setBuddy(field);
+        label->hide();
+    }
     grid->addWidget(row.power, gridRow, Power);
     grid->addWidget(row.hours, gridRow, Hours);
     grid->addWidget(row.months, gridRow, Months);
@@ -195,6 +225,13 @@ ElectricityPage::Row ElectricityPage::addRow(QGridLayout* grid, int gridRow, int
     grid->addWidget(row.costMonth, gridRow, CostMonth);
     grid->addWidget(row.costYear, gridRow, CostYear);
     return row;
+}
+
+void ElectricityPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The main window puts the locale's currency into the price label when it
+    // is shown; the price field follows the label's text.
+    price_->setAccessibleName(priceLabel_->text());
 }
 
 void ElectricityPage::setFocusOrder(QPushButton* calculate) {

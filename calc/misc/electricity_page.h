@@ -8,6 +8,7 @@
 class MoneyField;
 class NumericField;
 class QGridLayout;
+class QLabel;
 class QPushButton;
 class ResultField;
 class SpinButton;
@@ -22,6 +23,9 @@ public:
     void BitBtn16Click();
     void RxSpinButton1TopClick();
     void RxSpinButton1BottomClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The seven controls of one equipment row.
@@ -40,6 +44,7 @@ private:
     void stepPrice(long double step);
     void setFocusOrder(QPushButton* calculate);
 
+    QLabel* priceLabel_;
     MoneyField* price_;
     SpinButton* priceArrows_;
     std::array<Row, kEquipmentRows> rows_;

@@ -85,7 +85,6 @@ TEST_F(ElectricityPageTest, LayoutDefaultsAndFocusOrder) {
     };
     for (int n = 1; n <= 8; ++n) {
         const Row& row = rows[n - 1];
-        EXPECT_EQ(power(n)->accessibleName(), row.label);
         EXPECT_EQ(power(n)->text(), "0");
         EXPECT_EQ(hours(n)->text(), row.hours);
         EXPECT_EQ(months(n)->text(), "12,0");
@@ -134,6 +133,56 @@ TEST_F(ElectricityPageTest, LayoutDefaultsAndFocusOrder) {
         visited << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(visited, expected);
+}
+
+TEST_F(ElectricityPageTest, GridFieldsAreNamedByRowAndColumn) {
+    const char* const rowLabels[] = {
+        "Основное освещение:", "Дополнительное освещение:", "Насосы:",   "Нагреватели:",
+        "Холодильник:",        "УФ-стерилизатор:",          "Прочее-1:", "Прочее-2:",
+    };
+    QHash<QWidget*, QLabel*> labelOf;
+    for (QLabel* label : Find<QWidget>(window(), "TabSheet10")->findChildren<QLabel*>()) {
+        if (label->buddy()) {
+            labelOf.insert(label->buddy(), label);
+        }
+    }
+    for (int n = 1; n <= 8; ++n) {
+        const QString row = QString::fromUtf8(rowLabels[n - 1]);
+        const std::pair<QWidget*, const char*> cells[] = {
+            {power(n), "Мощность (Вт.):"},  {hours(n), "Часов в сутки:"},
+            {months(n), "Месяцев в году:"}, {energyMonth(n), "кВт·ч/мес.: *"},
+            {energyYear(n), "кВт·ч/год:"},  {costMonth(n), "Цена/мес.: *"},
+            {costYear(n), "Цена/год:"},
+        };
+        for (const auto& [field, column] : cells) {
+            EXPECT_EQ(field->accessibleName(), row + ' ' + QString::fromUtf8(column))
+                << field->objectName().toStdString();
+        }
+        ASSERT_TRUE(labelOf.contains(power(n))) << n;
+        EXPECT_EQ(labelOf[power(n)]->text(), row) << "the row label stands for the power";
+        EXPECT_TRUE(labelOf[power(n)]->isVisible());
+        for (NumericField* input : {hours(n), months(n)}) {
+            ASSERT_TRUE(labelOf.contains(input)) << input->objectName().toStdString();
+            EXPECT_EQ(labelOf[input]->text(), input->accessibleName());
+        }
+    }
+    const std::pair<QWidget*, const char*> totals[] = {
+        {energyMonth(0), "кВт·ч/мес:"},
+        {energyYear(0), "кВт·ч/год:"},
+        {costMonth(0), "Цена/мес:"},
+        {costYear(0), "Цена/год:"},
+    };
+    for (const auto& [field, label] : totals) {
+        EXPECT_EQ(field->accessibleName(), label) << field->objectName().toStdString();
+        ASSERT_TRUE(labelOf.contains(field)) << field->objectName().toStdString();
+        EXPECT_EQ(labelOf[field]->text(), label);
+    }
+
+    // The price is named by its label as the shown window words it, with the
+    // locale's currency.
+    auto* priceLabel = Find<QLabel>(window(), "Label26");
+    EXPECT_EQ(labelOf.value(price()), priceLabel);
+    EXPECT_EQ(price()->accessibleName(), "Цена электроэнергии (₽/кВт·ч):");
 }
 
 TEST_F(ElectricityPageTest, OnePressFillsEveryRowAndTheTotals) {
@@ -232,32 +281,40 @@ TEST_F(ElectricityPageTest, ArrowsSplitAlongTheDiagonalAndRepeat) {
 TEST_F(ElectricityPageTest, PriceStepEmptiesEveryCostButKeepsTheEnergies) {
     setRow(1, "150", "10", "12");
     setRow(2, "250", "14", "12");
-    calculate();
-    ASSERT_EQ(costYear(1)->amount(), 1450.875L);
-    QStringList energies;
-    for (int n = 0; n <= 8; ++n) {
-        energies << energyMonth(n)->text() << energyYear(n)->text();
-    }
-
-    priceUp();
-    EXPECT_EQ(price()->text(), "2,70 ₽");
-    for (int n = 0; n <= 8; ++n) {
-        for (MoneyField* cost : {costMonth(n), costYear(n)}) {
-            EXPECT_EQ(cost->amount(), 0) << cost->objectName().toStdString();
-            EXPECT_EQ(cost->editText(), "") << cost->objectName().toStdString();
-            EXPECT_EQ(cost->text(), "0,00 ₽") << cost->objectName().toStdString();
+    const auto energies = [&] {
+        QStringList texts;
+        for (int n = 0; n <= 8; ++n) {
+            texts << energyMonth(n)->text() << energyYear(n)->text();
         }
+        return texts;
+    };
+    // Either arrow: every cost, of the rows and of the totals, monthly and
+    // yearly, was worked out at the old price.
+    const std::pair<bool, const char*> steps[] = {{true, "2,70 ₽"}, {false, "2,60 ₽"}};
+    for (const auto& [up, shown] : steps) {
+        price()->setValue(2.65L);
+        calculate();
+        ASSERT_EQ(costYear(1)->amount(), 1450.875L);
+        ASSERT_EQ(costMonth(0)->amount(), 4836.25L / 12);
+        const QStringList before = energies();
+
+        up ? priceUp() : priceDown();
+        EXPECT_EQ(price()->text(), shown);
+        for (int n = 0; n <= 8; ++n) {
+            for (MoneyField* cost : {costMonth(n), costYear(n)}) {
+                EXPECT_EQ(cost->amount(), 0) << cost->objectName().toStdString() << " " << up;
+                EXPECT_EQ(cost->editText(), "") << cost->objectName().toStdString();
+                EXPECT_EQ(cost->text(), "0,00 ₽") << cost->objectName().toStdString();
+            }
+        }
+        EXPECT_EQ(energies(), before) << "energies do not depend on the price";
+        EXPECT_EQ(energyYear(0)->text(), "1825,0") << "and are not recalculated";
     }
-    QStringList energiesAfter;
-    for (int n = 0; n <= 8; ++n) {
-        energiesAfter << energyMonth(n)->text() << energyYear(n)->text();
-    }
-    EXPECT_EQ(energiesAfter, energies) << "energies do not depend on the price";
 
     FocusOn(costYear(1));
     EXPECT_EQ(costYear(1)->text(), "") << "an emptied cost shows the empty text with the focus";
 
-    priceDown();
+    priceUp();  // back from 2.60 to 2.65
     calculate();
     EXPECT_EQ(costYear(1)->amount(), 1450.875L) << "the next press works at the stepped price";
     EXPECT_EQ(costYear(0)->amount(), 4836.25L);
