@@ -50,8 +50,9 @@ SubstratePage::SubstratePage(QWidget* parent) : QWidget(parent) {
     column.addWidget(substrate_);
     column.layout()->addSpacing(4);
 
+    // Field settings are extended values: the step is 0.1 to full precision.
     density_ = column.addField({"SandRxSpinEdit4", "Плотность сухого грунта (кг./л.):", kFloat, 2.0,
-                                0, 100, 0.1, 2, "SandLabel1"});
+                                0, 100, 0.1L, 2, "SandLabel1"});
     QPushButton* calculate = column.addButton("BitBtn18");
     volume_ = column.addResult({"SandEdit1", "Объем грунта (л.):"});
     mass_ = column.addResult({"SandEdit2", "Масса грунта (кг.):"});

@@ -12,7 +12,8 @@ void BuildTankSection(QTabWidget* pages) {
     pages->addTab(new TankVolumePage, QStringLiteral("Объем аквариума"));
     pages->addTab(new GlassThicknessPage, QStringLiteral("Толщина стекол"));
     pages->addTab(new SubstratePage, QStringLiteral("Грунт"));
-    // Water changes: a page that was never filled; its tab stays disabled.
+    // Water changes: a page that was never filled. The page is disabled, but
+    // its tab still brings it to the front.
     const int waterChanges = pages->addTab(MakePage("TabSheet9"), QStringLiteral("Подмены воды"));
     pages->widget(waterChanges)->setEnabled(false);
 }

@@ -80,6 +80,11 @@ TEST_F(SubstratePageTest, PresetsSetTheDensityAndLockTheField) {
         EXPECT_EQ(volume()->text(), "25,00");
         EXPECT_EQ(mass()->text(), preset.mass);
     }
+    // Choosing the item already shown is a choice too: it empties the results.
+    choose(2);
+    EXPECT_TRUE(volume()->text().isEmpty());
+    EXPECT_TRUE(mass()->text().isEmpty());
+    EXPECT_EQ(density()->text(), "1,40");
 
     // Back to a density of the user's own: the preset's value stays, editable.
     choose(0);

@@ -6,20 +6,25 @@
 #include "app/main_form.h"
 #include "gui_test_support.h"
 #include "ui/numeric_field.h"
+#include "ui/panel_button.h"
 #include "ui/spin_button.h"
 
-// Brings a page of the Aquarium section to the front and shows the section in
-// the section area, so that leaving a field normalises it as for a user.
+// Brings the Aquarium section in with its section button, as a user does, and
+// waits for the slide to end; showPage then brings one of its pages to the
+// front, so that leaving a field normalises it as for a user.
 class TankPageTest : public MainWindowTest {
 protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Click(window()->sectionButton(TMainForm::Aquarium));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return window()->sectionButton(TMainForm::Chemistry)->isEnabled(); }, 5000));
+        ASSERT_TRUE(aquarium()->isVisible());
+    }
+
     QTabWidget* aquarium() const { return window()->pageControl(TMainForm::Aquarium); }
 
-    void showPage(const char* name) {
-        aquarium()->setCurrentWidget(Find<QWidget>(window(), name));
-        // Where the section switching leaves the section it brings in.
-        aquarium()->setGeometry(window()->sectionArea());
-        aquarium()->show();
-    }
+    void showPage(const char* name) { aquarium()->setCurrentWidget(Find<QWidget>(window(), name)); }
 
     // A click on the lower arrow of a field.
     static void SpinDown(NumericField* field) {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -101,6 +102,81 @@ TEST_F(TankVolumePageTest, EveryPageFitsTheSectionArea) {
         showPage(name);
         QWidget* page = aquarium()->currentWidget();
         EXPECT_LE(page->minimumSizeHint().height(), page->height()) << name;
+    }
+}
+
+// The settings of every numeric field of the section, and one step of the Up
+// key from the default.
+TEST_F(TankVolumePageTest, FieldSettingsOfEveryPage) {
+    using Type = NumericField::ValueType;
+    const struct {
+        const char* page;
+        const char* name;
+        Type type;
+        long double minValue, maxValue, increment;
+        const char* shown;
+        const char* stepped;
+    } fields[] = {
+        {"TabSheet6", "AquaVolumeRxSpinEdit1", Type::Integer, 10, 1000, 5, "100", "105"},
+        {"TabSheet6", "AquaVolumeRxSpinEdit2", Type::Integer, 10, 1000, 5, "50", "55"},
+        {"TabSheet6", "AquaVolumeRxSpinEdit3", Type::Integer, 10, 1000, 5, "50", "55"},
+        {"TabSheet6", "AquaVolumeRxSpinEdit4", Type::Integer, 0, 0, 1, "6", "7"},
+        {"TabSheet6", "AquaVolumeRxSpinEdit5", Type::Integer, 0, 0, 1, "12", "13"},
+        {"TabSheet3", "GlassThicknessRxSpinEdit1", Type::Integer, 10, 2500, 5, "100", "105"},
+        {"TabSheet3", "GlassThicknessRxSpinEdit2", Type::Integer, 10, 110, 5, "50", "55"},
+        {"TabSheet4", "SandRxSpinEdit1", Type::Integer, 0, 1000, 5, "100", "105"},
+        {"TabSheet4", "SandRxSpinEdit2", Type::Integer, 0, 1000, 5, "50", "55"},
+        {"TabSheet4", "SandRxSpinEdit3", Type::Integer, 0, 1000, 1, "5", "6"},
+        {"TabSheet4", "SandRxSpinEdit4", Type::Float, 0, 100, 0.1L, "2,00", "2,10"},
+    };
+    for (const auto& f : fields) {
+        showPage(f.page);
+        auto* field = Find<NumericField>(aquarium()->currentWidget(), f.name);
+        ASSERT_NE(field, nullptr);
+        const NumericField::Settings& settings = field->settings();
+        EXPECT_EQ(settings.type, f.type) << f.name;
+        EXPECT_EQ(settings.minValue, f.minValue) << f.name;
+        EXPECT_EQ(settings.maxValue, f.maxValue) << f.name;
+        EXPECT_EQ(settings.increment, f.increment) << f.name;
+        EXPECT_EQ(field->text(), f.shown) << f.name;
+        FocusOn(field);
+        QTest::keyClick(field, Qt::Key_Up);
+        EXPECT_EQ(field->text(), f.stepped) << f.name;
+    }
+    EXPECT_EQ(Find<NumericField>(window(), "SandRxSpinEdit4")->settings().decimal, 2);
+    EXPECT_EQ(Find<NumericField>(window(), "GlassThicknessRxSpinEdit2")->settings().decimal, 1);
+}
+
+// Tab walks each page down its column, from the first field to the last
+// field that takes the focus; an option group is one stop, at its selected
+// option, and a disabled result is passed over.
+TEST_F(TankVolumePageTest, TabWalksEachPageDownItsColumn) {
+    const struct {
+        const char* page;
+        QStringList chain;
+    } pages[] = {
+        {"TabSheet6",
+         {"AquaVolumeRxSpinEdit1", "AquaVolumeRxSpinEdit2", "AquaVolumeRxSpinEdit3",
+          "AquaVolumeRxSpinEdit4", "AquaVolumeRxSpinEdit5", "BitBtn2", "AquaVolumeEdit2",
+          "AquaVolumeEdit1"}},
+        {"TabSheet3",
+         {"GlassThicknessRxSpinEdit1", "GlassThicknessRxSpinEdit2", "GlassThicknessRadioButton1",
+          "GlassThicknessRadioButton3", "BitBtn17"}},
+        {"TabSheet4",
+         {"SandRxSpinEdit1", "SandRxSpinEdit2", "SandRxSpinEdit3", "SandComboBox1",
+          "SandRxSpinEdit4", "BitBtn18", "SandEdit1", "SandEdit2"}},
+    };
+    for (const auto& [page, chain] : pages) {
+        showPage(page);
+        QWidget* sheet = aquarium()->currentWidget();
+        FocusOn(Find<QWidget>(sheet, chain.first()));
+        QStringList walked;
+        while (QApplication::focusWidget() && sheet->isAncestorOf(QApplication::focusWidget()) &&
+               walked.size() <= chain.size()) {
+            walked.append(QApplication::focusWidget()->objectName());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(walked.join(u' ').toStdString(), chain.join(u' ').toStdString()) << page;
     }
 }
 
