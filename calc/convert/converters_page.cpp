@@ -13,7 +13,7 @@ namespace {
 
 // One group of the page: a field and its unit at each side, the two buttons
 // between them.
-struct ConverterSpec {
+struct ConverterGroup {
     const char* caption;
     NumericSpec left;
     const char* leftUnit;
@@ -26,7 +26,7 @@ struct ConverterSpec {
 };
 
 // The fields have no limits; the length fields keep the usual two decimals.
-const ConverterSpec kConverters[] = {
+const ConverterGroup kConverters[] = {
     {"Температура",
      {"ConvertTCRxSpinEdit", "", kFloat, 26.0L, 0, 0, 1, 1},
      "°C",
@@ -84,9 +84,9 @@ QFont SerifFont(int pixelSize, bool bold) {
     return font;
 }
 
-NumericField* AddField(const NumericSpec& spec, const char* unit, QGroupBox* box,
+NumericField* AddField(const NumericSpec& settings, const char* unit, QGroupBox* box,
                        QHBoxLayout* row) {
-    NumericField* field = MakeNumericField(spec, box);
+    NumericField* field = MakeNumericField(settings, box);
     field->setFont(SerifFont(24, false));
     field->setFixedSize(105, 35);
     QLabel* label = MakeFieldLabel(QString::fromUtf8(unit), field, box);
@@ -119,24 +119,24 @@ ConvertersPage::ConvertersPage(QWidget* parent) : QWidget(parent) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(8, 8, 8, 8);
     for (int pair = 0; pair < kPairs; ++pair) {
-        const ConverterSpec& spec = kConverters[pair];
-        auto* box = new QGroupBox(QString::fromUtf8(spec.caption), this);
+        const ConverterGroup& group = kConverters[pair];
+        auto* box = new QGroupBox(QString::fromUtf8(group.caption), this);
         auto* row = new QHBoxLayout(box);
-        left_[pair] = AddField(spec.left, spec.leftUnit, box, row);
+        left_[pair] = AddField(group.left, group.leftUnit, box, row);
         auto* buttons = new QVBoxLayout;
         buttons->setSpacing(2);
-        QPushButton* forward = AddButton(spec.forwardButton, QStringLiteral(">"), box, buttons);
-        QPushButton* backward = AddButton(spec.backwardButton, QStringLiteral("<"), box, buttons);
+        QPushButton* forward = AddButton(group.forwardButton, QStringLiteral(">"), box, buttons);
+        QPushButton* backward = AddButton(group.backwardButton, QStringLiteral("<"), box, buttons);
         row->addLayout(buttons);
         row->addSpacing(8);
-        right_[pair] = AddField(spec.right, spec.rightUnit, box, row);
+        right_[pair] = AddField(group.right, group.rightUnit, box, row);
         row->addStretch(1);
         page->addWidget(box);
 
         connect(forward, &QPushButton::clicked, this,
-                [this, handler = spec.forward] { RunCalculation([&] { (this->*handler)(); }); });
+                [this, handler = group.forward] { RunCalculation([&] { (this->*handler)(); }); });
         connect(backward, &QPushButton::clicked, this,
-                [this, handler = spec.backward] { RunCalculation([&] { (this->*handler)(); }); });
+                [this, handler = group.backward] { RunCalculation([&] { (this->*handler)(); }); });
     }
     page->addStretch(1);
 }

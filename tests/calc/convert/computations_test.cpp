@@ -37,6 +37,10 @@ TEST(SeawaterDensity, TemperaturesBeyondTheExtendedRangeOverflow) {
     EXPECT_EQ(FaultOf([] { SeawaterDensity(35, -1e1000L); }), "Floating point overflow");
 }
 
+TEST(SeawaterDensity, NegativeSalinityIsAnInvalidOperation) {
+    EXPECT_EQ(FaultOf([] { SeawaterDensity(-1, 25); }), "Invalid floating point operation");
+}
+
 TEST(SalinityFromDensity, ResultsAndPasses) {
     struct Case {
         long double density, temperature, salinity;

@@ -1,20 +1,30 @@
 #pragma once
 
 #include <QTabWidget>
+#include <QTest>
 
 #include "app/main_form.h"
 #include "gui_test_support.h"
+#include "ui/panel_button.h"
 
-// Brings a page of the Conversion section to the front and shows the section
-// where the section switching leaves it, so that the page is laid out and
-// leaving a field normalises it as for a user.
+// Brings the Conversion section in with its section button, as a user does,
+// and waits for the slide to end; showPage then brings one of its pages to
+// the front, so that the page has its real geometry and leaving a field
+// normalises it as for a user.
 class ConvertPageTest : public MainWindowTest {
 protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Click(window()->sectionButton(TMainForm::Conversion));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return window()->sectionButton(TMainForm::Chemistry)->isEnabled(); }, 5000));
+        ASSERT_TRUE(conversion()->isVisible());
+    }
+
+    QTabWidget* conversion() const { return window()->pageControl(TMainForm::Conversion); }
+
     void showPage(const char* name) {
-        QTabWidget* pages = window()->pageControl(TMainForm::Conversion);
-        pages->setCurrentWidget(Find<QWidget>(window(), name));
-        pages->setGeometry(window()->sectionArea());
-        pages->show();
+        conversion()->setCurrentWidget(Find<QWidget>(window(), name));
     }
 
     // The offscreen platform leaves no window active once a message box has

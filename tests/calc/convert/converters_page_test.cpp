@@ -1,6 +1,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <vector>
 
 #include "convert_page_test.h"
 #include "ui/numeric_field.h"
@@ -40,14 +42,17 @@ TEST_F(ConvertersPageTest, GroupsAndConsistentDefaults) {
         const char* rightText;
         const char* leftUnit;
         const char* rightUnit;
+        long double increment;
+        int decimal;
     };
     const Group groups[] = {
-        {kTemperature, "Температура", "26,0", "78,8", "°C", "°F"},
-        {kAlkalinity, "Щелочность", "8,0", "2,9", "°dKH", "mEq/L"},
-        {kVolume, "Объем", "400,0", "105,7", "л.", "Галл."},
-        {kMass, "Масса", "1000,0", "35,3", "гр.", "Унции"},
-        {kLength, "Длина", "100,00", "39,37", "см.", "Дюймы"},
+        {kTemperature, "Температура", "26,0", "78,8", "°C", "°F", 1, 1},
+        {kAlkalinity, "Щелочность", "8,0", "2,9", "°dKH", "mEq/L", 0.1L, 1},
+        {kVolume, "Объем", "400,0", "105,7", "л.", "Галл.", 1, 1},
+        {kMass, "Масса", "1000,0", "35,3", "гр.", "Унции", 1, 1},
+        {kLength, "Длина", "100,00", "39,37", "см.", "Дюймы", 1, 2},
     };
+    int previousBottom = -1;
     for (const Group& g : groups) {
         NumericField* left = field(g.row.left);
         NumericField* right = field(g.row.right);
@@ -58,22 +63,36 @@ TEST_F(ConvertersPageTest, GroupsAndConsistentDefaults) {
         auto* box = qobject_cast<QGroupBox*>(left->parentWidget());
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->title(), g.caption);
+        EXPECT_GT(box->y(), previousBottom)
+            << g.caption << ": the groups stand one below the other";
+        previousBottom = box->geometry().bottom();
         EXPECT_EQ(right->parentWidget(), box);
         EXPECT_EQ(button(g.row.forward)->text(), ">");
         EXPECT_EQ(button(g.row.backward)->text(), "<");
         EXPECT_EQ(button(g.row.forward)->parentWidget(), box);
         EXPECT_LT(button(g.row.forward)->y(), button(g.row.backward)->y()) << "\">\" on top";
-        EXPECT_LT(left->x(), button(g.row.forward)->x());
-        EXPECT_LT(button(g.row.forward)->x(), right->x());
+        // Left field, its unit, the buttons, the right field, its unit.
+        std::vector<const QWidget*> row = {left, nullptr, button(g.row.forward), right, nullptr};
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->buddy() == left) {
+                row[1] = label;
+            } else if (label->buddy() == right) {
+                row[4] = label;
+            }
+        }
+        ASSERT_NE(row[1], nullptr) << g.leftUnit;
+        ASSERT_NE(row[4], nullptr) << g.rightUnit;
+        for (size_t i = 1; i < row.size(); ++i) {
+            EXPECT_LT(row[i - 1]->x(), row[i]->x()) << g.caption << " " << i;
+        }
         for (NumericField* f : {left, right}) {
             EXPECT_EQ(f->settings().type, NumericField::ValueType::Float);
             EXPECT_EQ(f->settings().minValue, 0);
             EXPECT_EQ(f->settings().maxValue, 0);
+            EXPECT_EQ(f->settings().increment, g.increment) << g.caption;
+            EXPECT_EQ(f->settings().decimal, g.decimal) << g.caption;
         }
     }
-    EXPECT_EQ(field(kAlkalinity.left)->settings().increment, 0.1L);
-    EXPECT_EQ(field(kAlkalinity.right)->settings().increment, 0.1L);
-    EXPECT_EQ(field(kVolume.right)->settings().increment, 1);
 }
 
 // Each line converts a left value there and back: the right field receives
@@ -109,6 +128,54 @@ TEST_F(ConvertersPageTest, RoundTripsThroughTheFields) {
         Click(button(c.row.backward));
         EXPECT_EQ(right->text(), c.right) << c.row.right;
         EXPECT_EQ(left->text(), c.back) << c.row.right << " " << c.right;
+    }
+}
+
+TEST_F(ConvertersPageTest, TwoPagesWithTheConvertersInFront) {
+    QTabWidget* pages = conversion();
+    EXPECT_EQ(pages->objectName(), "ConvertPageControl");
+    ASSERT_EQ(pages->count(), 2);
+    EXPECT_EQ(pages->widget(0)->objectName(), "TabSheet13");
+    EXPECT_EQ(pages->tabText(0), "Общие");
+    EXPECT_EQ(pages->widget(1)->objectName(), "TabSheet14");
+    EXPECT_EQ(pages->tabText(1), "Соленость");
+    EXPECT_EQ(pages->currentIndex(), 0);
+}
+
+// Tab goes through the groups from top to bottom, and in each group from the
+// left field over ">" and "<" to the right field.
+TEST_F(ConvertersPageTest, FocusOrder) {
+    std::vector<QWidget*> order;
+    for (const Row& row : {kTemperature, kAlkalinity, kVolume, kMass, kLength}) {
+        order.insert(order.end(), {field(row.left), button(row.forward), button(row.backward),
+                                   field(row.right)});
+    }
+    FocusOn(order.front());
+    for (size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << "step " << i;
+    }
+}
+
+// Converted values whose last shown digit sits on a tie once written with 18
+// significant digits round half away from zero, like every result.
+TEST_F(ConvertersPageTest, TiesOnTheLastDigitRoundAwayFromZero) {
+    struct Case {
+        const char* from;
+        const char* button;
+        const char* to;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {kLength.right, kLength.backward, kLength.left, "0,75", "1,91"},    // 1.905
+        {kLength.right, kLength.backward, kLength.left, "-0,75", "-1,91"},  // -1.905
+        {kMass.right, kMass.backward, kMass.left, "50,0", "1417,5"},        // 1417.45
+    };
+    for (const Case& c : cases) {
+        TypeInto(field(c.from), c.typed);
+        Click(button(c.button));
+        EXPECT_EQ(field(c.to)->text(), c.shown) << c.typed;
     }
 }
 

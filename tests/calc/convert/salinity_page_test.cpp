@@ -52,13 +52,30 @@ TEST_F(SalinityPageTest, LayoutAndDefaults) {
     EXPECT_EQ(calculateButton()->text(), "Рассчитать!");
     EXPECT_TRUE(result()->isReadOnly());
     EXPECT_TRUE(result()->text().isEmpty());
-    EXPECT_EQ(reading()->settings().increment, 0.0005L);
-    EXPECT_EQ(water()->settings().increment, 0.5L);
-    EXPECT_EQ(calibration()->settings().increment, 1);
+    struct Settings {
+        NumericField* field;
+        long double increment;
+        int decimal;
+    };
+    for (const Settings& s : {Settings{reading(), 0.0005L, 4}, Settings{water(), 0.5L, 1},
+                              Settings{calibration(), 1, 1}}) {
+        const std::string name = s.field->objectName().toStdString();
+        EXPECT_EQ(s.field->settings().type, NumericField::ValueType::Float) << name;
+        EXPECT_EQ(s.field->settings().minValue, 0) << name;
+        EXPECT_EQ(s.field->settings().maxValue, 0) << name << " has no limits";
+        EXPECT_EQ(s.field->settings().increment, s.increment) << name;
+        EXPECT_EQ(s.field->settings().decimal, s.decimal) << name;
+    }
+    // From top to bottom.
+    const QWidget* column[] = {reading(),     water(),           glass(),
+                               calibration(), calculateButton(), result()};
+    for (size_t i = 1; i < std::size(column); ++i) {
+        EXPECT_LT(column[i - 1]->mapTo(box, QPoint()).y(), column[i]->mapTo(box, QPoint()).y())
+            << column[i]->objectName().toStdString();
+    }
 
-    // The check box is visually below the water temperature but comes right
-    // after the reading in the focus order.
-    EXPECT_LT(water()->y(), glass()->y());
+    // The check box is below the water temperature but comes right after the
+    // reading in the focus order.
     const QWidget* order[] = {reading(),     glass(),           water(),
                               calibration(), calculateButton(), result()};
     FocusOn(reading());
@@ -84,6 +101,9 @@ TEST_F(SalinityPageTest, SalinityFromTheReading) {
         {"1,0220", "20,0", "25,0", true, "31,543"},
         {"1,0000", "25,0", "25,0", true, "3,931"},
         {"1,0000", "0,0", "25,0", true, "0,952"},
+        // 1.5625 psu, met on the 6th pass: the tie rounds away from zero.
+        {"0,9994", "20,0", "20,0", false, "1,563"},
+        {"0,9994", "20,0", "20,0", true, "1,563"},
         // Below the density of pure water: fresh water, 0.
         {"0,9970", "25,0", "25,0", true, "0,000"},
         {"0,9970", "25,0", "25,0", false, "0,000"},
@@ -105,7 +125,9 @@ TEST_F(SalinityPageTest, CheckBoxSwitchesTheCalibrationFieldOnly) {
     calculate();
     ASSERT_EQ(result()->text(), "37,183");
     TypeInto(calibration(), "20,0");
-    FocusOn(reading());
+    TypeInto(reading(), "1,0300");
+    FocusOn(water());
+    EXPECT_EQ(result()->text(), "37,183") << "editing an input keeps the result";
 
     clickGlass();
     EXPECT_FALSE(glass()->isChecked());
