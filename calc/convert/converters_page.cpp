@@ -127,9 +127,18 @@ ConvertersPage::ConvertersPage(QWidget* parent) : QWidget(parent) {
         buttons->setSpacing(2);
         QPushButton* forward = AddButton(group.forwardButton, QStringLiteral(">"), box, buttons);
         QPushButton* backward = AddButton(group.backwardButton, QStringLiteral("<"), box, buttons);
+        // Read out as what they convert, not as the signs they show.
+        const QString leftUnit = QString::fromUtf8(group.leftUnit);
+        const QString rightUnit = QString::fromUtf8(group.rightUnit);
+        forward->setAccessibleName(leftUnit + QStringLiteral(" → ") + rightUnit);
+        backward->setAccessibleName(rightUnit + QStringLiteral(" → ") + leftUnit);
         row->addLayout(buttons);
         row->addSpacing(8);
         right_[pair] = AddField(group.right, group.rightUnit, box, row);
+        // A unit alone says little: the fields are named with their quantity.
+        const QString quantity = QString::fromUtf8(group.caption);
+        left_[pair]->setAccessibleName(quantity + QStringLiteral(", ") + leftUnit);
+        right_[pair]->setAccessibleName(quantity + QStringLiteral(", ") + rightUnit);
         row->addStretch(1);
         page->addWidget(box);
 

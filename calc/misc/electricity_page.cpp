@@ -209,14 +209,6 @@ ElectricityPage::Row ElectricityPage::addRow(QGridLayout* grid, int gridRow, int
     name(row.energyYear, EnergyYear);
     name(row.costMonth, CostMonth);
     name(row.costYear, CostYear);
-    // The hours and months have no label of their own on the page: each gets
-    // an unshown one carrying its name, whose buddy it is, so that assistive
-    // tools find a label for every input.
-    for (NumericField* field : {row.hours, row.months}) {
-        auto* label = new QLabel(field->accessibleName(), this);
-        label->setBuddy(field);
-        label->hide();
-    }
     grid->addWidget(row.power, gridRow, Power);
     grid->addWidget(row.hours, gridRow, Hours);
     grid->addWidget(row.months, gridRow, Months);

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -28,6 +29,13 @@ QList<QWidget*> Fields(QWidget* root) {
     return fields;
 }
 
+// Whether the field is a cell of a grid whose labels are row and column headings.
+bool InTable(QWidget* field) {
+    auto* grid = field->parentWidget() ? qobject_cast<QGridLayout*>(field->parentWidget()->layout())
+                                       : nullptr;
+    return grid && grid->indexOf(field) >= 0;
+}
+
 TEST_F(Accessibility, EveryFieldIsNamedAndEveryInputHasItsLabelAsBuddy) {
     QHash<QWidget*, QLabel*> buddies;
     for (QLabel* label : window()->findChildren<QLabel*>()) {
@@ -48,7 +56,8 @@ TEST_F(Accessibility, EveryFieldIsNamedAndEveryInputHasItsLabelAsBuddy) {
                     << name << " has no accessible name";
                 const bool input = !qobject_cast<QLineEdit*>(field) ||
                                    !qobject_cast<QLineEdit*>(field)->isReadOnly();
-                if (input) {
+                // A cell of a table is named by its row and column instead.
+                if (input && !InTable(field)) {
                     EXPECT_TRUE(buddies.contains(field)) << name << " is no label's buddy";
                 }
                 ++checked;

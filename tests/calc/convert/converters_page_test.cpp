@@ -58,8 +58,10 @@ TEST_F(ConvertersPageTest, GroupsAndConsistentDefaults) {
         NumericField* right = field(g.row.right);
         EXPECT_EQ(left->text(), g.leftText);
         EXPECT_EQ(right->text(), g.rightText);
-        EXPECT_EQ(left->accessibleName(), g.leftUnit);
-        EXPECT_EQ(right->accessibleName(), g.rightUnit);
+        EXPECT_EQ(left->accessibleName(),
+                  QString::fromUtf8(g.caption) + ", " + QString::fromUtf8(g.leftUnit));
+        EXPECT_EQ(right->accessibleName(),
+                  QString::fromUtf8(g.caption) + ", " + QString::fromUtf8(g.rightUnit));
         auto* box = qobject_cast<QGroupBox*>(left->parentWidget());
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->title(), g.caption);

@@ -161,10 +161,6 @@ TEST_F(ElectricityPageTest, GridFieldsAreNamedByRowAndColumn) {
         ASSERT_TRUE(labelOf.contains(power(n))) << n;
         EXPECT_EQ(labelOf[power(n)]->text(), row) << "the row label stands for the power";
         EXPECT_TRUE(labelOf[power(n)]->isVisible());
-        for (NumericField* input : {hours(n), months(n)}) {
-            ASSERT_TRUE(labelOf.contains(input)) << input->objectName().toStdString();
-            EXPECT_EQ(labelOf[input]->text(), input->accessibleName());
-        }
     }
     const std::pair<QWidget*, const char*> totals[] = {
         {energyMonth(0), "кВт·ч/мес:"},
