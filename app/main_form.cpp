@@ -219,15 +219,30 @@ void TMainForm::buildSections(QWidget* client) {
         pages->setFont(SansSerif(11));
         pages->setUsesScrollButtons(false);
         pages->setElideMode(Qt::ElideNone);
-        kSections[i].build(pages);
         pages->setVisible(i == 0);
         pageControls_[i] = pages;
     }
-    // The designed place of the Chemistry section and the designed front pages.
-    pageControls_[0]->setGeometry(352, 147, 543, 506);
+    // The section shown first is filled now; the hidden ones once the first
+    // frame is on the screen (fillHiddenSections), which keeps the start quick.
+    // Nobody sees them before: a section click fills them at the latest.
+    kSections[0].build(pageControls_[0]);
+    pageControls_[0]->setGeometry(352, 147, 543, 506);  // the designed place
+}
+
+void TMainForm::fillHiddenSections() {
+    if (hiddenSectionsFilled_) {
+        return;
+    }
+    hiddenSectionsFilled_ = true;
+    for (int i = 1; i < 4; ++i) {
+        kSections[i].build(pageControls_[i]);
+    }
+    // The designed front pages, unless the first activation already came and
+    // chose the first page of every section.
     pageControls_[1]->setCurrentIndex(0);
-    pageControls_[2]->setCurrentIndex(1);
-    pageControls_[3]->setCurrentIndex(1);
+    pageControls_[2]->setCurrentIndex(FirstActivation ? 1 : 0);
+    pageControls_[3]->setCurrentIndex(FirstActivation ? 1 : 0);
+    showPriceCurrency();
 }
 
 void TMainForm::buildStatusBar() {
@@ -281,6 +296,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::Resize) {
         layOutClient();
     }
+    if (watched == client_ && event->type() == QEvent::Paint && !hiddenSectionsFilled_) {
+        // The first frame is being painted: the hidden sections follow it.
+        QTimer::singleShot(0, this, &TMainForm::fillHiddenSections);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -298,11 +317,15 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::FormShow() {
+    showPriceCurrency();
+    banner_->setText(QString());
+}
+
+void TMainForm::showPriceCurrency() {
     if (auto* label = findChild<QLabel*>(QStringLiteral("Label26"))) {
         label->setText(QStringLiteral("Цена электроэнергии (") + AppLocale().currencyString +
                        QStringLiteral("/кВт·ч):"));
     }
-    banner_->setText(QString());
 }
 
 void TMainForm::FormActivate() {

@@ -30,6 +30,9 @@ public:
     PanelButton* sectionButton(int section) const;
     // The part of the client area below the spacer strip and above the status bar.
     QRect sectionArea() const;
+    // Whether the sections not shown at start have their pages (they get them
+    // right after the first frame).
+    bool hiddenSectionsFilled() const { return hiddenSectionsFilled_; }
     // The news banner over the header picture.
     ShadowLabel* bannerLabel() const { return banner_; }
 
@@ -107,6 +110,8 @@ private:
     void buildHeader(QWidget* client);
     void buildSectionBar(QWidget* client);
     void buildSections(QWidget* client);
+    void fillHiddenSections();
+    void showPriceCurrency();
     void buildStatusBar();
     void layOutClient();
     void alignToClient(QTabWidget* pages);
@@ -123,4 +128,5 @@ private:
     QTabWidget* pageControls_[4] = {};
     QTabWidget* alignedPage_ = nullptr;  // the page control that fills the section area
     bool closing_ = false;               // closed: no download starts any more
+    bool hiddenSectionsFilled_ = false;  // the pages of the sections not shown first exist
 };

@@ -28,6 +28,7 @@ void TMainForm::ConvertButtonPanelClick() {
 }
 
 void TMainForm::switchSection(int section) {
+    fillHiddenSections();
     for (int other : {Miscellaneous, Conversion, Chemistry, Aquarium}) {
         sectionButton(other)->setLowered(false);
     }

@@ -61,6 +61,8 @@ MessageBoxAnswerer::~MessageBoxAnswerer() {
 void MainWindowTest::SetUp() {
     InitApplication(*qApp);
     ShowAndActivate(MainForm);
+    // The sections not shown at start get their pages after the first frame.
+    ASSERT_TRUE(QTest::qWaitFor([] { return MainForm->hiddenSectionsFilled(); }, 5000));
 }
 
 void MainWindowTest::TearDown() {

@@ -212,3 +212,31 @@ TEST_F(StartUp, AboutWindowIsModalAndItsCreditLineKeepsItOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StartUpOrder, HiddenSectionsFilledAfterTheFirstActivationShowTheirFirstPages) {
+    InitApplication(*qApp);
+    EXPECT_FALSE(MainForm->hiddenSectionsFilled())
+        << "only the section shown first is built with the window";
+    // The first activation comes before the first frame here.
+    MainForm->FormActivate();
+    MainForm->show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return MainForm->hiddenSectionsFilled(); }, 5000));
+    for (int section = 1; section <= 4; ++section) {
+        EXPECT_EQ(MainForm->pageControl(section)->currentIndex(), 0) << section;
+    }
+    EXPECT_EQ(Find<QLabel>(MainForm, "Label26")->text(),
+              "Цена электроэнергии (₽/кВт·ч):");
+    ShutdownApplication();
+}
+
+TEST(StartUpOrder, ASectionClickBeforeTheFirstFrameFillsTheSections) {
+    InitApplication(*qApp);
+    MainForm->DifferentButtonPanelClick();
+    EXPECT_TRUE(MainForm->hiddenSectionsFilled());
+    EXPECT_EQ(MainForm->pageControl(TMainForm::Miscellaneous)->count(), 2);
+    ShutdownApplication();
+}
+
+}  // namespace

@@ -62,6 +62,7 @@ void ContentSiteTest::showAndActivate() {
     ASSERT_TRUE(QTest::qWaitFor([] { return !NewVersionForm->isVisible(); }, 10000));
     watcher.stop();
     ShowAndActivate(MainForm);
+    ASSERT_TRUE(QTest::qWaitFor([] { return MainForm->hiddenSectionsFilled(); }, 5000));
 }
 
 namespace {
