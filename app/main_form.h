@@ -30,6 +30,11 @@ public:
     PanelButton* sectionButton(int section) const;
     // The part of the client area below the spacer strip and above the status bar.
     QRect sectionArea() const;
+    // Whether a section is sliding out or in (the section buttons are
+    // disabled meanwhile).
+    bool sectionSlideRunning() const {
+        return PanelMoveDownTimer->isActive() || PanelMoveRightTimer->isActive();
+    }
     // Whether the sections not shown at start have their pages (they get them
     // right after the first frame).
     bool hiddenSectionsFilled() const { return hiddenSectionsFilled_; }

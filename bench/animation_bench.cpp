@@ -40,15 +40,6 @@ void WaitUntil(Predicate done) {
     }
 }
 
-bool ButtonsEnabled() {
-    for (int s = 1; s <= 4; ++s) {
-        if (!MainForm->sectionButton(s)->isEnabled()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -61,8 +52,11 @@ int main(int argc, char* argv[]) {
     InitApplication(application);
     MainForm->show();
     MainForm->activateWindow();
-    QTest::qWaitForWindowActive(MainForm);
-    QTest::qWaitFor([] { return MainForm->BannerPhase == 0; }, 5000);
+    if (!QTest::qWaitForWindowActive(MainForm)) {
+        std::fprintf(stderr, "the main window was never activated\n");
+        return 1;
+    }
+    WaitUntil([] { return MainForm->BannerPhase == 0; });
 
     const int runs = 9;
     std::vector<double> slides;
@@ -71,10 +65,10 @@ int main(int argc, char* argv[]) {
         QElapsedTimer clock;
         clock.start();
         QTest::mouseClick(MainForm->sectionButton(section), Qt::LeftButton);
-        WaitUntil([] { return ButtonsEnabled(); });
+        WaitUntil([] { return !MainForm->sectionSlideRunning(); });
         slides.push_back(clock.nsecsElapsed() / 1e6);
         // Let the banner that the click rotated come to rest.
-        QTest::qWaitFor([] { return MainForm->BannerPhase == 0; }, 10000);
+        WaitUntil([] { return MainForm->BannerPhase == 0; });
     }
 
     std::vector<double> banners;

@@ -20,15 +20,6 @@ namespace {
 
 const char* const kSections[] = {"chemistry", "aquarium", "miscellaneous", "conversion"};
 
-bool SlideEnded() {
-    for (int s = 1; s <= 4; ++s) {
-        if (!MainForm->sectionButton(s)->isEnabled()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -53,13 +44,18 @@ int main(int argc, char* argv[]) {
     for (int section = 1; section <= 4; ++section) {
         if (section != MainForm->CurrentSection) {
             QTest::mouseClick(MainForm->sectionButton(section), Qt::LeftButton);
-            QTest::qWaitFor(SlideEnded, 5000);
+            if (!QTest::qWaitFor([] { return !MainForm->sectionSlideRunning(); }, 5000)) {
+                std::fprintf(stderr, "the slide to section %d did not end\n", section);
+                return 1;
+            }
         }
         QTabWidget* pages = MainForm->pageControl(section);
         for (int page = 0; page < pages->count(); ++page) {
             pages->setCurrentIndex(page);
             QTest::qWait(100);
-            const QString name = QStringLiteral("%1-%2.png").arg(QLatin1String(kSections[section - 1])).arg(page + 1);
+            const QString name = QStringLiteral("%1-%2.png")
+                                     .arg(QLatin1String(kSections[section - 1]))
+                                     .arg(page + 1);
             if (!MainForm->grab().save(output.filePath(name))) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(output.filePath(name)));
                 return 1;

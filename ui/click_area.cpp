@@ -8,14 +8,12 @@ ClickArea::ClickArea(QWidget* parent) : QWidget(parent) {
 }
 
 void ClickArea::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    clicks_.press(event);
     event->accept();
 }
 
 void ClickArea::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
+    const bool click = clicks_.release(event, rect());
     event->accept();
     if (click) {
         emit clicked();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "click_tracker.h"
+
 #include <QWidget>
 
 // An invisible rectangle over a picture that reacts to a click.
@@ -16,5 +18,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool pressed_ = false;
+    ClickTracker clicks_;
 };

@@ -46,14 +46,12 @@ void PanelButton::paintEvent(QPaintEvent* event) {
 }
 
 void PanelButton::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    clicks_.press(event);
     QFrame::mousePressEvent(event);
 }
 
 void PanelButton::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
+    const bool click = clicks_.release(event, rect());
     QFrame::mouseReleaseEvent(event);
     if (click) {
         emit clicked();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "click_tracker.h"
+
 #include <QColor>
 #include <QFrame>
 
@@ -32,7 +34,7 @@ protected:
 private:
     QString caption_;
     QColor color_;
-    bool pressed_ = false;
+    ClickTracker clicks_;
 };
 
 // The platform's colour number (red in the low byte) as a colour.

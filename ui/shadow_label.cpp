@@ -62,14 +62,12 @@ void ShadowLabel::paintEvent(QPaintEvent*) {
 }
 
 void ShadowLabel::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    clicks_.press(event);
     QWidget::mousePressEvent(event);
 }
 
 void ShadowLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
+    const bool click = clicks_.release(event, rect());
     QWidget::mouseReleaseEvent(event);
     if (click) {
         emit clicked();

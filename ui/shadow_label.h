@@ -1,5 +1,7 @@
 #pragma once
 
+#include "click_tracker.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -42,5 +44,5 @@ private:
     int shadowSize_ = 0;
     ShadowPosition shadowPosition_ = ShadowPosition::LowerRight;
     bool wordWrap_ = false;
-    bool pressed_ = false;
+    ClickTracker clicks_;
 };
