@@ -7,16 +7,16 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-NumericField* MakeNumericField(const NumericSpec& spec, QWidget* parent) {
+NumericField* MakeNumericField(const NumericSpec& numeric, QWidget* parent) {
     NumericField::Settings settings;
-    settings.type = spec.type;
-    settings.minValue = spec.minValue;
-    settings.maxValue = spec.maxValue;
-    settings.increment = spec.increment;
-    settings.decimal = spec.decimal;
+    settings.type = numeric.type;
+    settings.minValue = numeric.minValue;
+    settings.maxValue = numeric.maxValue;
+    settings.increment = numeric.increment;
+    settings.decimal = numeric.decimal;
     auto* field = new NumericField(settings, parent);
-    field->setObjectName(QString::fromLatin1(spec.name));
-    field->setValue(spec.value);
+    field->setObjectName(QString::fromLatin1(numeric.name));
+    field->setValue(numeric.value);
     return field;
 }
 
@@ -42,9 +42,10 @@ PageColumn::PageColumn(QWidget* page, int width)
     layout_->setSpacing(3);
 }
 
-NumericField* PageColumn::addField(const NumericSpec& spec) {
-    NumericField* field = MakeNumericField(spec, column_);
-    QLabel* label = MakeFieldLabel(QString::fromUtf8(spec.label), field, column_, spec.labelName);
+NumericField* PageColumn::addField(const NumericSpec& settings) {
+    NumericField* field = MakeNumericField(settings, column_);
+    QLabel* label =
+        MakeFieldLabel(QString::fromUtf8(settings.label), field, column_, settings.labelName);
     layout_->addWidget(label);
     layout_->addWidget(field);
     layout_->addSpacing(4);
@@ -79,10 +80,10 @@ QPushButton* PageColumn::addButton(const char* name, const QString& caption) {
     return button;
 }
 
-ResultField* PageColumn::addResult(const ResultSpec& spec) {
-    auto* field = new ResultField(spec.look, column_);
-    field->setObjectName(QString::fromLatin1(spec.name));
-    layout_->addWidget(MakeFieldLabel(QString::fromUtf8(spec.label), field, column_));
+ResultField* PageColumn::addResult(const ResultSpec& settings) {
+    auto* field = new ResultField(settings.look, column_);
+    field->setObjectName(QString::fromLatin1(settings.name));
+    layout_->addWidget(MakeFieldLabel(QString::fromUtf8(settings.label), field, column_));
     layout_->addWidget(field);
     return field;
 }

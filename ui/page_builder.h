@@ -45,7 +45,7 @@ inline constexpr auto kInteger = NumericField::ValueType::Integer;
 inline constexpr auto kFloat = NumericField::ValueType::Float;
 
 // A numeric field made from its settings, holding its default value.
-NumericField* MakeNumericField(const NumericSpec& spec, QWidget* parent);
+NumericField* MakeNumericField(const NumericSpec& numeric, QWidget* parent);
 
 // A label made for a field: it is the field's buddy, and the field carries
 // the label's text as its accessible name.
@@ -62,13 +62,13 @@ public:
     // A column at the left of `page`; the rest of the page stays empty.
     explicit PageColumn(QWidget* page, int width = kWidth);
 
-    NumericField* addField(const NumericSpec& spec);
+    NumericField* addField(const NumericSpec& settings);
     // An exclusive group of options in a group box captioned `caption`.
     QList<QRadioButton*> addOptions(const QString& caption,
                                     std::initializer_list<OptionSpec> options);
     QPushButton* addButton(const char* name,
                            const QString& caption = QStringLiteral("Рассчитать!"));
-    ResultField* addResult(const ResultSpec& spec);
+    ResultField* addResult(const ResultSpec& settings);
     // Any other widget, at the full width of the column.
     void addWidget(QWidget* widget);
     // A group box in the column whose contents are built with a column of its own.

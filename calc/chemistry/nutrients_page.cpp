@@ -140,25 +140,25 @@ QWidget* NutrientsPage::makeSaltRows() {
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(0);
     for (int row = 0; row < kNutrientRowCount; ++row) {
-        const SaltRowSpec& spec = kSaltRows[row];
-        const QString nutrient = QString::fromUtf8(spec.nutrient);
+        const SaltRowSpec& saltRow = kSaltRows[row];
+        const QString nutrient = QString::fromUtf8(saltRow.nutrient);
 
         auto* list = new QComboBox(box);
-        list->setObjectName(QString::fromLatin1(spec.listName));
+        list->setObjectName(QString::fromLatin1(saltRow.listName));
         for (const std::string_view item : SaltListItems(row)) {
             list->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
         }
         list->setCurrentIndex(-1);
         salts_[row] = list;
 
-        NumericField* mass = MakeNumericField(spec.mass, box);
+        NumericField* mass = MakeNumericField(saltRow.mass, box);
         masses_[row] = mass;
 
         // The captions above the list and the field repeat on every row; the
         // accessible names join the nutrient to them to tell the rows apart.
         const int top = 2 * row;
         const QString form = QStringLiteral("Форма:");
-        const QString massCaption = QString::fromUtf8(spec.mass.label);
+        const QString massCaption = QString::fromUtf8(saltRow.mass.label);
         grid->addWidget(MakeFieldLabel(form, list, box), top, 1);
         grid->addWidget(MakeFieldLabel(massCaption, mass, box), top, 3);
         list->setAccessibleName(nutrient + QLatin1Char(' ') + form);

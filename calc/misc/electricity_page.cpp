@@ -177,7 +177,7 @@ ElectricityPage::ElectricityPage(QWidget* parent) : QWidget(parent) {
 }
 
 ElectricityPage::Row ElectricityPage::addRow(QGridLayout* grid, int gridRow, int number,
-                                             const RowSpec& spec) {
+                                             const RowSpec& equipment) {
     const auto input = [&](const char* name, NumericField::ValueType type, long double value,
                            long double max, long double increment) {
         const QByteArray fullName = Numbered(name, number).toLatin1();
@@ -188,8 +188,8 @@ ElectricityPage::Row ElectricityPage::addRow(QGridLayout* grid, int gridRow, int
     };
     Row row;
     row.power = input("PowerCostPowerRxSpinEdit", kInteger, 0, 10000, 1);
-    row.hours = input("PowerCostHoursRxSpinEdit", kFloat, spec.hours, 24, 0.5L);
-    row.months = input("PowerCostMonthRxSpinEdit", kFloat, spec.months, 12, 0.5L);
+    row.hours = input("PowerCostHoursRxSpinEdit", kFloat, equipment.hours, 24, 0.5L);
+    row.months = input("PowerCostMonthRxSpinEdit", kFloat, equipment.months, 12, 0.5L);
     row.energyMonth = MakeEnergyField(Numbered("PowerCostPowerMonthEdit", number), this);
     row.energyYear = MakeEnergyField(Numbered("PowerCostPowerYearEdit", number), this);
     row.costMonth = MakeCostField(Numbered("PowerCostPriceMonthCurrencyEdit", number), this);
@@ -197,7 +197,7 @@ ElectricityPage::Row ElectricityPage::addRow(QGridLayout* grid, int gridRow, int
 
     // The row label stands for the row's first field. Every field of the grid
     // is named by its row and its column heading, as a cell of a table is read.
-    const QString rowLabel = QString::fromUtf8(spec.label);
+    const QString rowLabel = QString::fromUtf8(equipment.label);
     grid->addWidget(MakeFieldLabel(rowLabel, row.power, this), gridRow, Equipment);
     const auto name = [&](QWidget* field, Column column) {
         field->setAccessibleName(rowLabel + u' ' + HeadingText(column));

@@ -40,7 +40,7 @@ private:
     };
     struct RowSpec;
 
-    Row addRow(QGridLayout* grid, int gridRow, int number, const RowSpec& spec);
+    Row addRow(QGridLayout* grid, int gridRow, int number, const RowSpec& equipment);
     void stepPrice(long double step);
     void setFocusOrder(QPushButton* calculate);
 
