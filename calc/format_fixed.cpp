@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string>
+#include <cstring>
 
 namespace {
 
@@ -21,6 +21,9 @@ std::string ZeroText(int digits, std::string_view separator) {
 
 }  // namespace
 
+// The digits are worked on in small arrays on the stack: results are shown
+// on every press of a button, and a string per step would cost more than
+// the conversion itself.
 std::string FormatFixed(long double value, int precision, int digits,
                         std::string_view decimalSeparator) {
     if (std::isnan(value)) {
@@ -38,19 +41,20 @@ std::string FormatFixed(long double value, int precision, int digits,
     // 17 digits after the point in scientific form are the 18 correctly
     // rounded significant digits: "d.ddddddddddddddddde+XX".
     char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+    const auto converted = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                          std::chars_format::scientific, kSignificantDigits - 1);
-    if (ec != std::errc{}) {
+    if (converted.ec != std::errc{}) {
         return "NAN";  // cannot happen with a buffer of this size
     }
-    const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
-    const std::size_t ePos = scientific.find('e');
-    std::string mantissa;
-    mantissa += scientific[0];
-    mantissa += scientific.substr(2, ePos - 2);
+    char mantissa[kSignificantDigits];
+    mantissa[0] = buffer[0];
+    std::memcpy(mantissa + 1, buffer + 2, kSignificantDigits - 1);
+    const char* exponentText = buffer + 2 + (kSignificantDigits - 1) + 1;  // after the 'e'
+    if (*exponentText == '+') {
+        ++exponentText;
+    }
     int exponent10 = 0;
-    std::from_chars(scientific.data() + ePos + 1 + (scientific[ePos + 1] == '+' ? 1 : 0),
-                    scientific.data() + scientific.size(), exponent10);
+    std::from_chars(exponentText, converted.ptr, exponent10);
     // |value| = 0.d1d2... x 10^e
     int e = exponent10 + 1;
 
@@ -58,51 +62,55 @@ std::string FormatFixed(long double value, int precision, int digits,
     if (k < 0) {
         return ZeroText(digits, decimalSeparator);
     }
-    std::string kept = mantissa.substr(0, static_cast<std::size_t>(k));
-    if (k < kSignificantDigits && mantissa[static_cast<std::size_t>(k)] >= '5') {
+    char kept[kSignificantDigits];
+    int keptCount = k;
+    std::memcpy(kept, mantissa, static_cast<std::size_t>(k));
+    if (k < kSignificantDigits && mantissa[k] >= '5') {
         // One unit up in the last kept place, half away from zero.
         int i = k - 1;
-        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') {
-            kept[static_cast<std::size_t>(i)] = '0';
+        while (i >= 0 && kept[i] == '9') {
+            kept[i] = '0';
             --i;
         }
         if (i >= 0) {
-            ++kept[static_cast<std::size_t>(i)];
+            ++kept[i];
         } else {
-            kept.assign(1, '1');  // the carry ran out of the first digit
+            kept[0] = '1';  // the carry ran out of the first digit
+            keptCount = 1;
             ++e;
         }
     }
-    while (!kept.empty() && kept.back() == '0') {
-        kept.pop_back();
+    while (keptCount > 0 && kept[keptCount - 1] == '0') {
+        --keptCount;
     }
-    if (kept.empty()) {
+    if (keptCount == 0) {
         return ZeroText(digits, decimalSeparator);
     }
 
     std::string text;
+    text.reserve(48 + decimalSeparator.size());
     if (negative) {
         text += '-';
     }
     if (e > p) {
         text += kept[0];
-        if (kept.size() > 1) {
+        if (keptCount > 1) {
             text += decimalSeparator;
-            text.append(kept, 1);
-        }
-        std::string power = std::to_string(e - 1);
-        if (digits >= 1 && digits <= 4 && static_cast<int>(power.size()) < digits) {
-            power.insert(0, static_cast<std::size_t>(digits) - power.size(), '0');
+            text.append(kept + 1, static_cast<std::size_t>(keptCount - 1));
         }
         text += 'E';
-        text += power;
+        char power[16];
+        const auto written = std::to_chars(power, power + sizeof power, e - 1);
+        const int powerLength = static_cast<int>(written.ptr - power);
+        if (digits >= 1 && digits <= 4 && powerLength < digits) {
+            text.append(static_cast<std::size_t>(digits - powerLength), '0');
+        }
+        text.append(power, static_cast<std::size_t>(powerLength));
         return text;
     }
 
-    const auto digitAt = [&kept](int index) {
-        return index >= 0 && index < static_cast<int>(kept.size())
-                   ? kept[static_cast<std::size_t>(index)]
-                   : '0';
+    const auto digitAt = [&](int index) {
+        return index >= 0 && index < keptCount ? kept[index] : '0';
     };
     if (e <= 0) {
         text += '0';
