@@ -5,7 +5,8 @@
 PELAGRUM_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PELAGRUM_BUILD_DIR="${PELAGRUM_BUILD_DIR:-$PELAGRUM_ROOT/build}"
 
-# What building, testing and running need on Debian 12.
+# What building and running need on Debian 12 (GoogleTest too: the tests are
+# configured with the rest).
 PELAGRUM_PACKAGES=(
     cmake
     ninja-build
@@ -13,12 +14,16 @@ PELAGRUM_PACKAGES=(
     qt6-base-dev
     libgtest-dev
     fonts-dejavu-core
-    # The install tree is checked with the free desktop's validators.
-    desktop-file-utils
-    appstream
+)
+
+# What only the test suite needs besides.
+PELAGRUM_TEST_PACKAGES=(
     # The Windows way of opening links is tested with MinGW under Wine.
     g++-mingw-w64-x86-64
     wine64
+    # The install tree is checked with the free desktop's validators.
+    desktop-file-utils
+    appstream
 )
 
 pelagrum_install_packages() {
