@@ -8,7 +8,6 @@
 #include "main_form.h"
 #include "online/new_version_form.h"
 #include "ui/locale_settings.h"
-#include "ui/messages.h"
 
 TMainForm* MainForm = nullptr;
 TAboutForm* AboutForm = nullptr;
@@ -19,11 +18,11 @@ QString CreditLine() {
 }
 
 void InitApplication(QApplication& application) {
-    // The title goes on our own message boxes; it is not set as the display
-    // name, which the platform would append to every window caption.
+    // The application title ("Пелагрум", ApplicationTitle) goes on the
+    // program's own message boxes; it is not set as the display name, which
+    // the platform would append to every window caption.
     application.setApplicationName(QStringLiteral("pelagrum"));
     application.setApplicationVersion(QString::fromLatin1(kProgramVersion));
-    application.setProperty("applicationTitle", ApplicationTitle());
 
     SetAppLocale(LocaleSettings::FromLocale(QLocale::system()));
 
