@@ -1,18 +1,9 @@
 #include <QTabWidget>
-#include <cmath>
 
+#include "calc/number_text.h"
 #include "main_form.h"
 #include "ui/colors.h"
 #include "ui/panel_button.h"
-
-namespace {
-
-// Round: to the nearest integer, ties to even (the default rounding mode).
-int RoundToInt(long double value) {
-    return static_cast<int>(std::nearbyint(value));
-}
-
-}  // namespace
 
 void TMainForm::ChemButtonPanelClick() {
     switchSection(Chemistry);
@@ -66,7 +57,7 @@ void TMainForm::PrepareSectionSwitch() {
 void TMainForm::PanelMoveDownTimerTimer() {
     const int windowWidth = frameGeometry().width();
     const int windowHeight = frameGeometry().height();
-    SlideDownTop += RoundToInt((windowHeight - SlideDownTop) / 5.0L + 10);
+    SlideDownTop += static_cast<int>(RoundHalfEven((windowHeight - SlideDownTop) / 5.0L + 10));
     QTabWidget* leaving = pageControl(PreviousSection);
     leaving->move(leaving->x(), SlideDownTop);
     if (SlideDownTop < windowHeight) {
@@ -85,7 +76,7 @@ void TMainForm::PanelMoveDownTimerTimer() {
 }
 
 void TMainForm::PanelMoveRightTimerTimer() {
-    SlideInLeft -= RoundToInt(SlideInLeft / 5.0L) + 5;
+    SlideInLeft -= static_cast<int>(RoundHalfEven(SlideInLeft / 5.0L)) + 5;
     QTabWidget* arriving = pageControl(CurrentSection);
     arriving->move(SlideInLeft, arriving->y());
     if (SlideInLeft > 5) {

@@ -1,19 +1,10 @@
 #include <QTimer>
-#include <cmath>
 #include <cstdlib>
 
 #include "app/main_form.h"
 #include "browser.h"
+#include "calc/number_text.h"
 #include "ui/shadow_label.h"
-
-namespace {
-
-// Round: to the nearest integer, ties to even (the default rounding mode).
-int RoundToInt(long double value) {
-    return static_cast<int>(std::nearbyint(value));
-}
-
-}  // namespace
 
 void TMainForm::LoadBanners() {
     DownloadContent(NewsContent);
@@ -54,7 +45,7 @@ void TMainForm::DrawBannerTimerTimer() {
     const int windowWidth = frameGeometry().width();
     int left = banner_->x();
     if (BannerPhase == -1) {
-        left += RoundToInt(std::abs(BannerHomeLeft - left) / 4.0L) + 4;
+        left += static_cast<int>(RoundHalfEven(std::abs(BannerHomeLeft - left) / 4.0L)) + 4;
         if (left >= windowWidth) {
             left = windowWidth + 1;
             banner_->setText(BannerText);
@@ -62,7 +53,7 @@ void TMainForm::DrawBannerTimerTimer() {
         }
     }
     if (BannerPhase == 1) {
-        left -= RoundToInt(std::abs(BannerHomeLeft - left) / 15.0L) + 1;
+        left -= static_cast<int>(RoundHalfEven(std::abs(BannerHomeLeft - left) / 15.0L)) + 1;
         if (left <= BannerHomeLeft) {
             left = BannerHomeLeft;
             BannerPhase = 0;
