@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 
 #include "app/application.h"
 #include "app/main_form.h"
+#include "ui/panel_button.h"
 
 void ShowAndActivate(QWidget* window) {
     window->show();
@@ -71,4 +73,10 @@ void MainWindowTest::TearDown() {
 
 TMainForm* MainWindowTest::window() const {
     return MainForm;
+}
+
+void MainWindowTest::showSection(int section) {
+    Click(MainForm->sectionButton(section));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !MainForm->sectionSlideRunning(); }, 5000));
+    ASSERT_TRUE(MainForm->pageControl(section)->isVisible());
 }

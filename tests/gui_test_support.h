@@ -59,4 +59,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     TMainForm* window() const;
+    // Brings a section in with its button, as a user does, and waits for the
+    // slide to end; the section's page control then has its real place and
+    // size, and leaving a field on it normalises the field as for a user.
+    void showSection(int section);
 };

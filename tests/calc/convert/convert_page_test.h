@@ -15,10 +15,7 @@ class ConvertPageTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        Click(window()->sectionButton(TMainForm::Conversion));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return window()->sectionButton(TMainForm::Chemistry)->isEnabled(); }, 5000));
-        ASSERT_TRUE(conversion()->isVisible());
+        showSection(TMainForm::Conversion);
     }
 
     QTabWidget* conversion() const { return window()->pageControl(TMainForm::Conversion); }

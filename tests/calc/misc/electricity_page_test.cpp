@@ -20,11 +20,10 @@ class ElectricityPageTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        QTabWidget* pages = window()->pageControl(TMainForm::Miscellaneous);
-        // Fill the section area, as the section would after sliding in.
-        pages->setGeometry(window()->sectionArea());
-        pages->show();
-        pages->setCurrentWidget(Find<QWidget>(window(), "TabSheet10"));
+        showSection(TMainForm::Miscellaneous);
+        window()
+            ->pageControl(TMainForm::Miscellaneous)
+            ->setCurrentWidget(Find<QWidget>(window(), "TabSheet10"));
     }
 
     // The field of a row (1 to 8), or of the totals for row 0.

@@ -13,11 +13,10 @@ class HeaterPageTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        QTabWidget* pages = window()->pageControl(TMainForm::Miscellaneous);
-        // Fill the section area, as the section would after sliding in.
-        pages->setGeometry(window()->sectionArea());
-        pages->show();
-        pages->setCurrentWidget(Find<QWidget>(window(), "TabSheet11"));
+        showSection(TMainForm::Miscellaneous);
+        window()
+            ->pageControl(TMainForm::Miscellaneous)
+            ->setCurrentWidget(Find<QWidget>(window(), "TabSheet11"));
     }
     NumericField* volume() { return Find<NumericField>(window(), "HeaterPowerRxSpinEdit1"); }
     NumericField* water() { return Find<NumericField>(window(), "HeaterPowerRxSpinEdit2"); }

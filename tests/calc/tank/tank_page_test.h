@@ -16,10 +16,7 @@ class TankPageTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        Click(window()->sectionButton(TMainForm::Aquarium));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return window()->sectionButton(TMainForm::Chemistry)->isEnabled(); }, 5000));
-        ASSERT_TRUE(aquarium()->isVisible());
+        showSection(TMainForm::Aquarium);
     }
 
     QTabWidget* aquarium() const { return window()->pageControl(TMainForm::Aquarium); }
