@@ -7,8 +7,9 @@ class TAboutForm;
 class TMainForm;
 class TNewVersionForm;
 
-// The version this build is; the site's version file is compared with it.
-inline constexpr char kProgramVersion[] = "1.3.1";
+// The version this build is (the project's version in CMakeLists.txt); the
+// site's version file is compared with it.
+inline constexpr char kProgramVersion[] = PELAGRUM_VERSION;
 
 // The maker's credit line, shown in the status bar and the About window.
 QString CreditLine();

@@ -9,17 +9,16 @@
 
 #include "about_form.h"
 #include "application.h"
-#include "calc/chemistry/chemistry_section.h"
-#include "calc/convert/convert_section.h"
-#include "calc/misc/misc_section.h"
-#include "calc/tank/tank_section.h"
+#include "banner_rotator.h"
 #include "online/browser.h"
-#include "online/content_client.h"
+#include "online/content_service.h"
 #include "online/new_version_form.h"
 #include "online/site.h"
+#include "pages/sections.h"
+#include "section_switcher.h"
 #include "ui/click_area.h"
 #include "ui/colors.h"
-#include "ui/locale_settings.h"
+#include "ui/messages.h"
 #include "ui/panel_button.h"
 #include "ui/shadow_label.h"
 
@@ -44,44 +43,24 @@ void Paint(QWidget* widget, unsigned colorNumber) {
     widget->setAutoFillBackground(true);
 }
 
-// The clickable areas of the header picture and the pages they open.
+// The clickable areas of the header picture and the pages of the site they open.
 struct HeaderLink {
     const char* name;
     QRect rect;
-    void (TMainForm::*click)();
+    const char* path;
 };
 
 const HeaderLink kHeaderLinks[] = {
-    {"Image9", {0, 3, 129, 83}, &TMainForm::Image9Click},
-    {"Image11", {152, 24, 281, 41}, &TMainForm::Image11Click},
-    {"Image2", {151, 65, 44, 22}, &TMainForm::Image2Click},
-    {"Image4", {193, 65, 43, 22}, &TMainForm::Image4Click},
-    {"Image5", {238, 65, 34, 22}, &TMainForm::Image5Click},
-    {"Image3", {272, 65, 38, 22}, &TMainForm::Image3Click},
-    {"Image10", {312, 65, 38, 22}, &TMainForm::Image10Click},
-    {"Image6", {352, 65, 25, 22}, &TMainForm::Image6Click},
-    {"Image7", {376, 65, 46, 22}, &TMainForm::Image7Click},
-    {"Image8", {424, 65, 47, 22}, &TMainForm::Image8Click},
-};
-
-struct SectionInfo {
-    const char* button;
-    const char* caption;
-    int left;
-    void (TMainForm::*click)();
-    const char* pageControl;
-    void (*build)(QTabWidget*);
-};
-
-const SectionInfo kSections[] = {
-    {"ChemButtonPanel", "Химия", 9, &TMainForm::ChemButtonPanelClick, "ChemPageControl",
-     &BuildChemistrySection},
-    {"AquaButtonPanel", "Аквариум", 203, &TMainForm::AquaButtonPanelClick, "AquariumPageControl",
-     &BuildTankSection},
-    {"DifferentButtonPanel", "Разное", 398, &TMainForm::DifferentButtonPanelClick,
-     "DifferentPageControl", &BuildMiscSection},
-    {"ConvertButtonPanel", "Конвертация", 593, &TMainForm::ConvertButtonPanelClick,
-     "ConvertPageControl", &BuildConvertSection},
+    {"Image9", {0, 3, 129, 83}, ""},
+    {"Image11", {152, 24, 281, 41}, ""},
+    {"Image2", {151, 65, 44, 22}, ""},
+    {"Image4", {193, 65, 43, 22}, "/catalog/"},
+    {"Image5", {238, 65, 34, 22}, "/articles/"},
+    {"Image3", {272, 65, 38, 22}, "/forum"},
+    {"Image10", {312, 65, 38, 22}, "/forum/index.php?/gallery/"},
+    {"Image6", {352, 65, 25, 22}, "/articles/index.php?SECTION_ID=150"},
+    {"Image7", {376, 65, 46, 22}, "/about/"},
+    {"Image8", {424, 65, 47, 22}, "/sponsors/"},
 };
 
 }  // namespace
@@ -102,23 +81,7 @@ TMainForm::TMainForm() {
     setFont(SansSerif(13));
     Paint(this, kWindowColor);
 
-    IdHTTP1 = new ContentClient(this);
-    IdHTTP1->setObjectName(QStringLiteral("IdHTTP1"));
-
-    auto makeTimer = [this](const char* name, int interval) {
-        auto* timer = new QTimer(this);
-        timer->setObjectName(QString::fromLatin1(name));
-        timer->setInterval(interval);
-        return timer;
-    };
-    PanelMoveDownTimer = makeTimer("PanelMoveDownTimer", 20);
-    PanelMoveRightTimer = makeTimer("PanelMoveRightTimer", 20);
-    DrawBannerTimer = makeTimer("DrawBannerTimer", 20);
-    ChangeBannerTimer = makeTimer("ChangeBannerTimer", 8000);
-    connect(PanelMoveDownTimer, &QTimer::timeout, this, &TMainForm::PanelMoveDownTimerTimer);
-    connect(PanelMoveRightTimer, &QTimer::timeout, this, &TMainForm::PanelMoveRightTimerTimer);
-    connect(DrawBannerTimer, &QTimer::timeout, this, &TMainForm::DrawBannerTimerTimer);
-    connect(ChangeBannerTimer, &QTimer::timeout, this, &TMainForm::ChangeBannerTimerTimer);
+    content_ = new ContentService(this);
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
@@ -141,7 +104,12 @@ TMainForm::TMainForm() {
     banner_->setWordWrap(true);
     banner_->setCursor(Qt::PointingHandCursor);
     connect(banner_, &ShadowLabel::clicked, this, &TMainForm::RxBannerLabelClick);
-    DrawBannerTimer->start();
+    bannerRotator_ = new BannerRotator(this, banner_, clock_);
+    bannerRotator_->startDrawing();
+
+    sections_ = new SectionSwitcher(
+        this, sectionButtons_, pageControls_, [this](QTabWidget* pages) { alignToClient(pages); },
+        clock_);
 
     // The window opens at its designed place and size.
     setFixedSize(1010, 619 + menuBar()->sizeHint().height());
@@ -185,11 +153,11 @@ void TMainForm::buildHeader(QWidget* client) {
     header_->setObjectName(QStringLiteral("Image1"));
     header_->setPixmap(QPixmap(QStringLiteral(":/pelagrum/header.jpg")));
     header_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (const HeaderLink& link : kHeaderLinks) {
+    for (int i = 0; i < static_cast<int>(std::size(kHeaderLinks)); ++i) {
         auto* area = new ClickArea(client);
-        area->setObjectName(QString::fromLatin1(link.name));
-        area->setGeometry(link.rect);
-        connect(area, &ClickArea::clicked, this, link.click);
+        area->setObjectName(QString::fromLatin1(kHeaderLinks[i].name));
+        area->setGeometry(kHeaderLinks[i].rect);
+        connect(area, &ClickArea::clicked, this, [this, i] { headerLinkClick(i); });
     }
 }
 
@@ -197,15 +165,16 @@ void TMainForm::buildSectionBar(QWidget* client) {
     sectionBar_ = new QWidget(client);
     sectionBar_->setObjectName(QStringLiteral("Panel3"));
     Paint(sectionBar_, kSectionBarColor);
-    for (int i = 0; i < 4; ++i) {
-        const SectionInfo& info = kSections[i];
-        auto* button = new PanelButton(QString::fromUtf8(info.caption), sectionBar_);
-        button->setObjectName(QString::fromLatin1(info.button));
-        button->setGeometry(info.left, 6, 188, 41);
-        button->setColor(ColorFromNumber(i == 0 ? kSelectedSectionColor : kSectionBarColor));
-        button->setLowered(i == 0);
-        connect(button, &PanelButton::clicked, this, info.click);
-        sectionButtons_[i] = button;
+    for (const SectionEntry& section : Sections()) {
+        auto* button = new PanelButton(QString::fromUtf8(section.caption), sectionBar_);
+        button->setObjectName(QString::fromLatin1(section.button));
+        button->setGeometry(section.buttonLeft, 6, 188, 41);
+        const bool first = section.id == Chemistry;
+        button->setColor(ColorFromNumber(first ? kSelectedSectionColor : kSectionBarColor));
+        button->setLowered(first);
+        connect(button, &PanelButton::clicked, this,
+                [this, id = section.id] { sectionButtonClick(id); });
+        sectionButtons_.push_back(button);
     }
     spacer_ = new QWidget(client);
     spacer_->setObjectName(QStringLiteral("Panel1"));
@@ -213,36 +182,27 @@ void TMainForm::buildSectionBar(QWidget* client) {
 }
 
 void TMainForm::buildSections(QWidget* client) {
-    for (int i = 0; i < 4; ++i) {
-        auto* pages = new QTabWidget(client);
-        pages->setObjectName(QString::fromLatin1(kSections[i].pageControl));
-        pages->setFont(SansSerif(11));
-        pages->setUsesScrollButtons(false);
-        pages->setElideMode(Qt::ElideNone);
-        pages->setVisible(i == 0);
-        pageControls_[i] = pages;
+    // Every page exists from the start with its tab; only the first page
+    // shown gets its contents now, the others once the first frame is on the
+    // screen (fillPages), which keeps the start quick. Nobody sees them
+    // before: a section click fills them at the latest.
+    for (const SectionEntry& section : Sections()) {
+        QTabWidget* pages = MakeSectionPages(section, client);
+        pages->setVisible(section.id == Chemistry);
+        pageControls_.push_back(pages);
     }
-    // The section shown first is filled now; the hidden ones once the first
-    // frame is on the screen (fillHiddenSections), which keeps the start quick.
-    // Nobody sees them before: a section click fills them at the latest.
-    kSections[0].build(pageControls_[0]);
-    pageControls_[0]->setGeometry(352, 147, 543, 506);  // the designed place
+    Sections().front().pages.front().fill(pageControls_.front()->widget(0));
+    pageControls_.front()->setGeometry(352, 147, 543, 506);  // the designed place
 }
 
-void TMainForm::fillHiddenSections() {
-    if (hiddenSectionsFilled_) {
+void TMainForm::fillPages() {
+    if (pagesFilled_) {
         return;
     }
-    hiddenSectionsFilled_ = true;
-    for (int i = 1; i < 4; ++i) {
-        kSections[i].build(pageControls_[i]);
+    pagesFilled_ = true;
+    for (std::size_t s = 0; s < pageControls_.size(); ++s) {
+        FillSectionPages(pageControls_[s], Sections()[s], s == 0 ? 1 : 0);
     }
-    // The designed front pages, unless the first activation already came and
-    // chose the first page of every section.
-    pageControls_[1]->setCurrentIndex(0);
-    pageControls_[2]->setCurrentIndex(FirstActivation ? 1 : 0);
-    pageControls_[3]->setCurrentIndex(FirstActivation ? 1 : 0);
-    showPriceCurrency();
 }
 
 void TMainForm::buildStatusBar() {
@@ -263,11 +223,21 @@ void TMainForm::buildStatusBar() {
 }
 
 QTabWidget* TMainForm::pageControl(int section) const {
-    return section >= 1 && section <= 4 ? pageControls_[section - 1] : nullptr;
+    const bool known = section >= 1 && section <= static_cast<int>(pageControls_.size());
+    return known ? pageControls_[section - 1] : nullptr;
 }
 
 PanelButton* TMainForm::sectionButton(int section) const {
-    return section >= 1 && section <= 4 ? sectionButtons_[section - 1] : nullptr;
+    const bool known = section >= 1 && section <= static_cast<int>(sectionButtons_.size());
+    return known ? sectionButtons_[section - 1] : nullptr;
+}
+
+bool TMainForm::sectionSlideRunning() const {
+    return sections_->running();
+}
+
+ContentClient& TMainForm::contentClient() {
+    return content_->client();
 }
 
 QRect TMainForm::sectionArea() const {
@@ -296,9 +266,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::Resize) {
         layOutClient();
     }
-    if (watched == client_ && event->type() == QEvent::Paint && !hiddenSectionsFilled_) {
-        // The first frame is being painted: the hidden sections follow it.
-        QTimer::singleShot(0, this, &TMainForm::fillHiddenSections);
+    if (watched == client_ && event->type() == QEvent::Paint && !pagesFilled_) {
+        // The first frame is being painted: the other pages follow it.
+        QTimer::singleShot(0, this, &TMainForm::fillPages);
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -317,22 +287,14 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::FormShow() {
-    showPriceCurrency();
     banner_->setText(QString());
 }
 
-void TMainForm::showPriceCurrency() {
-    if (auto* label = findChild<QLabel*>(QStringLiteral("Label26"))) {
-        label->setText(QStringLiteral("Цена электроэнергии (") + AppLocale().currencyString +
-                       QStringLiteral("/кВт·ч):"));
-    }
-}
-
 void TMainForm::FormActivate() {
-    if (!FirstActivation) {
+    if (!firstActivation_) {
         return;
     }
-    FirstActivation = false;
+    firstActivation_ = false;
 
     // Outer size 800 x 600 (caption, menu and borders included) at 100, 100.
     const QSize frameExtra = frameGeometry().size() - geometry().size();
@@ -345,12 +307,12 @@ void TMainForm::FormActivate() {
     pageControl(Conversion)->setCurrentIndex(0);
 
     alignToClient(pageControl(Chemistry));
-    PageTop = pageControl(Chemistry)->y();
-    PageWidth = pageControl(Chemistry)->width();
-    BannerHomeLeft = banner_->x();
+    const int pageWidth = pageControl(Chemistry)->width();
+    sections_->setPageMetrics(pageControl(Chemistry)->y(), pageWidth);
+    bannerRotator_->setHomeLeft(banner_->x());
     for (int section : {Miscellaneous, Conversion, Aquarium}) {
         QTabWidget* pages = pageControl(section);
-        pages->resize(PageWidth, pages->height());
+        pages->resize(pageWidth, pages->height());
     }
 
     LoadBanners();
@@ -362,8 +324,7 @@ void TMainForm::FormActivate() {
 void TMainForm::closeEvent(QCloseEvent* event) {
     // A download that waits ends now; the first activation then finishes
     // without starting another one.
-    closing_ = true;
-    IdHTTP1->abort();
+    content_->close();
     QMainWindow::closeEvent(event);
 }
 
@@ -377,37 +338,57 @@ void TMainForm::N3Click() {
     }
 }
 
-void TMainForm::openSitePath(const char* path) {
-    OpenUrlInBrowser(SiteUrl(QString::fromLatin1(path)));
+void TMainForm::headerLinkClick(int link) {
+    OpenUrlInBrowser(SiteUrl(QString::fromLatin1(kHeaderLinks[link].path)));
 }
 
-void TMainForm::Image2Click() {
-    openSitePath("");
+void TMainForm::sectionButtonClick(int section) {
+    fillPages();
+    sections_->begin(section);
+    ShowNextBanner();
 }
-void TMainForm::Image3Click() {
-    openSitePath("/forum");
+
+void TMainForm::PrepareSectionSwitch() {
+    sections_->prepare();
 }
-void TMainForm::Image4Click() {
-    openSitePath("/catalog/");
+
+void TMainForm::PanelMoveDownTimerTimer() {
+    sections_->moveDownTick();
 }
-void TMainForm::Image5Click() {
-    openSitePath("/articles/");
+
+void TMainForm::PanelMoveRightTimerTimer() {
+    sections_->moveRightTick();
 }
-void TMainForm::Image6Click() {
-    openSitePath("/articles/index.php?SECTION_ID=150");
+
+void TMainForm::DownloadContent(int kind) {
+    if (!content_->download(kind)) {
+        ShowProgramMessage(QStringLiteral("Ошибка номера формы!"));
+    }
 }
-void TMainForm::Image7Click() {
-    openSitePath("/about/");
+
+bool TMainForm::IsNewVersionAvailable() {
+    DownloadContent(VersionContent);
+    return content_->newerVersionListed(QString::fromLatin1(kProgramVersion));
 }
-void TMainForm::Image8Click() {
-    openSitePath("/sponsors/");
+
+void TMainForm::LoadBanners() {
+    DownloadContent(NewsContent);
+    DownloadContent(LinksContent);
+    bannerRotator_->load(content_->lines(NewsContent), content_->lines(LinksContent));
 }
-void TMainForm::Image9Click() {
-    openSitePath("");
+
+void TMainForm::ShowNextBanner() {
+    bannerRotator_->showNext();
 }
-void TMainForm::Image10Click() {
-    openSitePath("/forum/index.php?/gallery/");
+
+void TMainForm::ChangeBannerTimerTimer() {
+    bannerRotator_->changeTick();
 }
-void TMainForm::Image11Click() {
-    openSitePath("");
+
+void TMainForm::DrawBannerTimerTimer() {
+    bannerRotator_->drawTick();
+}
+
+void TMainForm::RxBannerLabelClick() {
+    bannerRotator_->openLink();
 }

@@ -1,23 +1,29 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QStringList>
-#include <QTimer>
+#include <vector>
 
-class ClickArea;
+#include "stepped_timer.h"
+
+class BannerRotator;
 class ContentClient;
+class ContentService;
 class PanelButton;
 class QLabel;
 class QTabWidget;
+class SectionSwitcher;
 class ShadowLabel;
 
 // The main window: header picture with link areas and the news banner, the
 // section bar, the section area with one page control per section, the menu
-// and the status bar.
+// and the status bar. It owns three parts with their own state: the section
+// switcher (the slide between sections), the banner rotator (the news
+// banner) and the content service (the site's files); its handlers call them
+// in the order of the program's events.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    // Section numbers (SectionId).
+    // Section numbers (SectionId), in the order of the section bar.
     enum Section { Chemistry = 1, Aquarium = 2, Miscellaneous = 3, Conversion = 4 };
     // What DownloadContent fetches (ContentKind).
     enum ContentKind { VersionContent = 0, NewsContent = 1, LinksContent = 2 };
@@ -32,36 +38,36 @@ public:
     QRect sectionArea() const;
     // Whether a section is sliding out or in (the section buttons are
     // disabled meanwhile).
-    bool sectionSlideRunning() const {
-        return PanelMoveDownTimer->isActive() || PanelMoveRightTimer->isActive();
-    }
-    // Whether the sections not shown at start have their pages (they get them
-    // right after the first frame).
-    bool hiddenSectionsFilled() const { return hiddenSectionsFilled_; }
+    bool sectionSlideRunning() const;
+    // Whether every page has its contents (the first page shown gets them at
+    // once, the others right after the first frame).
+    bool pagesFilled() const { return pagesFilled_; }
+    // Whether the first activation has come.
+    bool firstActivationDone() const { return !firstActivation_; }
     // The news banner over the header picture.
     ShadowLabel* bannerLabel() const { return banner_; }
+
+    // The parts, read-only.
+    const SectionSwitcher& sections() const { return *sections_; }
+    const BannerRotator& banner() const { return *bannerRotator_; }
+    const ContentService& content() const { return *content_; }
+
+    // Test seams: the time the slides and the banner run on (TimerClock can
+    // be stepped), the banner's set-up calls, and the HTTP client's limits.
+    TimerClock& clock() { return clock_; }
+    BannerRotator& bannerRotator() { return *bannerRotator_; }
+    ContentClient& contentClient();
 
     // Start-up and header.
     void FormShow();
     void FormActivate();
     void N4Click();
     void N3Click();
-    void Image2Click();
-    void Image3Click();
-    void Image4Click();
-    void Image5Click();
-    void Image6Click();
-    void Image7Click();
-    void Image8Click();
-    void Image9Click();
-    void Image10Click();
-    void Image11Click();
+    // A click on one of the header's link areas, in the order of its table.
+    void headerLinkClick(int link);
 
     // Section switching.
-    void ChemButtonPanelClick();
-    void AquaButtonPanelClick();
-    void DifferentButtonPanelClick();
-    void ConvertButtonPanelClick();
+    void sectionButtonClick(int section);
     void PrepareSectionSwitch();
     void PanelMoveDownTimerTimer();
     void PanelMoveRightTimerTimer();
@@ -75,35 +81,6 @@ public:
     void DrawBannerTimerTimer();
     void RxBannerLabelClick();
 
-    // State of the window, taken at the first activation and by the section
-    // switching and the banner.
-    bool FirstActivation = true;
-    int PageTop = 0;
-    int PageWidth = 0;
-    int BannerHomeLeft = 0;
-    int CurrentSection = Chemistry;
-    int PreviousSection = Chemistry;
-    int SlideDownTop = 0;
-    int SlideInLeft = 0;
-    int BannerCount = 0;
-    int BannerIndex = 0;
-    QString BannerText;
-    QString BannerLink;
-    int BannerPhase = 0;
-
-    // The downloaded content, line by line.
-    QStringList ProgrammVersionMemo;
-    QStringList BannerNewsMemo;
-    QStringList BannerLinksMemo;
-
-    // The HTTP client of the content downloads.
-    ContentClient* IdHTTP1;
-
-    QTimer* PanelMoveDownTimer;
-    QTimer* PanelMoveRightTimer;
-    QTimer* DrawBannerTimer;
-    QTimer* ChangeBannerTimer;
-
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -115,23 +92,23 @@ private:
     void buildHeader(QWidget* client);
     void buildSectionBar(QWidget* client);
     void buildSections(QWidget* client);
-    void fillHiddenSections();
-    void showPriceCurrency();
+    void fillPages();
     void buildStatusBar();
     void layOutClient();
     void alignToClient(QTabWidget* pages);
-    void switchSection(int section);
-    void openSitePath(const char* path);
-    QStringList* contentList(int kind);
 
+    TimerClock clock_;
     QWidget* client_ = nullptr;
     QLabel* header_ = nullptr;
     QWidget* sectionBar_ = nullptr;
     QWidget* spacer_ = nullptr;
     ShadowLabel* banner_ = nullptr;
-    PanelButton* sectionButtons_[4] = {};
-    QTabWidget* pageControls_[4] = {};
+    std::vector<PanelButton*> sectionButtons_;
+    std::vector<QTabWidget*> pageControls_;
     QTabWidget* alignedPage_ = nullptr;  // the page control that fills the section area
-    bool closing_ = false;               // closed: no download starts any more
-    bool hiddenSectionsFilled_ = false;  // the pages of the sections not shown first exist
+    SectionSwitcher* sections_ = nullptr;
+    BannerRotator* bannerRotator_ = nullptr;
+    ContentService* content_ = nullptr;
+    bool firstActivation_ = true;
+    bool pagesFilled_ = false;
 };

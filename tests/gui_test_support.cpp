@@ -7,6 +7,8 @@
 
 #include "app/application.h"
 #include "app/main_form.h"
+#include "app/section_switcher.h"
+#include "pages/sections.h"
 #include "ui/panel_button.h"
 
 void ShowAndActivate(QWidget* window) {
@@ -60,11 +62,36 @@ MessageBoxAnswerer::~MessageBoxAnswerer() {
     timer_.stop();
 }
 
+bool AnswerModal(const std::function<void()>& action, const std::function<void(QWidget*)>& answer) {
+    bool came = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            return;
+        }
+        if (!came) {
+            came = true;
+            answer(dialog);
+        }
+        if (dialog->isVisible()) {
+            dialog->close();
+        }
+    });
+    poll.start();
+    action();
+    poll.stop();
+    EXPECT_TRUE(came) << "no modal dialog came";
+    return came;
+}
+
 void MainWindowTest::SetUp() {
     InitApplication(*qApp);
+    MainForm->clock().setStepped(true);
     ShowAndActivate(MainForm);
-    // The sections not shown at start get their pages after the first frame.
-    ASSERT_TRUE(QTest::qWaitFor([] { return MainForm->hiddenSectionsFilled(); }, 5000));
+    // The pages not shown at start get their contents after the first frame.
+    ASSERT_TRUE(QTest::qWaitFor([] { return MainForm->pagesFilled(); }, 5000));
 }
 
 void MainWindowTest::TearDown() {
@@ -77,6 +104,40 @@ TMainForm* MainWindowTest::window() const {
 
 void MainWindowTest::showSection(int section) {
     Click(MainForm->sectionButton(section));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !MainForm->sectionSlideRunning(); }, 5000));
+    finishSlide();
     ASSERT_TRUE(MainForm->pageControl(section)->isVisible());
+}
+
+void MainWindowTest::finishSlide() {
+    for (int tick = 0; tick < 200 && MainForm->sectionSlideRunning(); ++tick) {
+        MainForm->clock().advance(20);
+    }
+    ASSERT_FALSE(MainForm->sectionSlideRunning()) << "the slide did not end";
+}
+
+void SectionTest::SetUp() {
+    const SectionEntry& section = Sections()[section_ - 1];
+    pages_ = MakeSectionPages(section);
+    FillSectionPages(pages_, section);
+    // The size of the section area in the main window.
+    pages_->resize(792, 410);
+    ShowAndActivate(pages_);
+}
+
+void SectionTest::TearDown() {
+    // A field that still has the focus normalises itself while it is torn
+    // down, as it does in the main window.
+    if (QWidget* focused = pages_->focusWidget()) {
+        focused->clearFocus();
+    }
+    delete pages_;
+    pages_ = nullptr;
+}
+
+void SectionTest::showPage(const char* name) {
+    pages_->setCurrentWidget(Find<QWidget>(pages_, QString::fromLatin1(name)));
+}
+
+void SectionTest::reactivate() {
+    ShowAndActivate(pages_);
 }

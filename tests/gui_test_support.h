@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+class QTabWidget;
 class TMainForm;
 
 // The widget named `name` below `root`; fails the test when there is none.
@@ -52,15 +53,47 @@ private:
     std::vector<SeenMessageBox> seen_;
 };
 
+// Runs `action`, which must open a modal dialog; as soon as the dialog is the
+// active modal widget, `answer` gets it (to look at it and close it). When
+// `answer` leaves it open, the dialog is closed. Fails the test, and never
+// hangs, when no modal dialog came: returns whether one did.
+bool AnswerModal(const std::function<void()>& action, const std::function<void(QWidget*)>& answer);
+
 // Starts the application's windows as the program does, shows the main window
-// and waits for its first activation; closes everything afterwards.
+// and waits for its first activation; closes everything afterwards. The
+// slides and the banner run on the window's stepped clock, which the tests
+// move on themselves.
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
     TMainForm* window() const;
-    // Brings a section in with its button, as a user does, and waits for the
-    // slide to end; the section's page control then has its real place and
+    // Brings a section in with its button, as a user does, stepping the slide
+    // to its end; the section's page control then has its real place and
     // size, and leaving a field on it normalises the field as for a user.
     void showSection(int section);
+    // Steps the window's clock 20 ms at a time until the slide has ended.
+    void finishSlide();
+};
+
+// One section's page control alone, with every page filled, shown as an
+// active window the size of the section area: the pages are tested without
+// the main window around them.
+class SectionTest : public ::testing::Test {
+protected:
+    explicit SectionTest(int section) : section_(section) {}
+    void SetUp() override;
+    void TearDown() override;
+    // The window: the page control.
+    QTabWidget* window() const { return pages_; }
+    QTabWidget* pageControl() const { return pages_; }
+    // Brings a page to the front by its name.
+    void showPage(const char* name);
+    // Makes the window active again (a closed message box leaves none active
+    // on the offscreen platform).
+    void reactivate();
+
+private:
+    int section_;
+    QTabWidget* pages_ = nullptr;
 };

@@ -31,29 +31,44 @@ QLabel* MakeFieldLabel(const QString& text, QWidget* field, QWidget* parent,
     return label;
 }
 
-PageColumn::PageColumn(QWidget* page, int width)
-    : column_(new QWidget(page)), layout_(new QVBoxLayout(column_)) {
-    auto* pageLayout = new QHBoxLayout(page);
-    pageLayout->setContentsMargins(8, 8, 8, 8);
-    pageLayout->addWidget(column_, 0, Qt::AlignTop);
-    pageLayout->addStretch(1);
+PageColumn::PageColumn(QWidget* page, int width, QMargins margins)
+    : pageLayout_(new QHBoxLayout(page)), page_(page) {
+    pageLayout_->setContentsMargins(margins);
+    pageLayout_->addStretch(1);
+    makeColumn(width);
+}
+
+void PageColumn::makeColumn(int width) {
+    column_ = new QWidget(page_);
+    layout_ = new QVBoxLayout(column_);
+    // Columns stand side by side at the left; the stretch after them keeps
+    // the rest of the page empty.
+    pageLayout_->insertWidget(pageLayout_->count() - 1, column_, 0, Qt::AlignTop);
     column_->setFixedWidth(width);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(3);
 }
 
-NumericField* PageColumn::addField(const NumericSpec& settings) {
+void PageColumn::startNextColumn(int width) {
+    pageLayout_->insertSpacing(pageLayout_->count() - 1, 12);
+    makeColumn(width);
+}
+
+NumericField* PageColumn::addField(const NumericSpec& settings, QLabel** label) {
     NumericField* field = MakeNumericField(settings, column_);
-    QLabel* label =
+    QLabel* fieldLabel =
         MakeFieldLabel(QString::fromUtf8(settings.label), field, column_, settings.labelName);
-    layout_->addWidget(label);
+    if (label) {
+        *label = fieldLabel;
+    }
+    layout_->addWidget(fieldLabel);
     layout_->addWidget(field);
     layout_->addSpacing(4);
     return field;
 }
 
 QList<QRadioButton*> PageColumn::addOptions(const QString& caption,
-                                            std::initializer_list<OptionSpec> options) {
+                                            const QList<OptionSpec>& options) {
     auto* box = new QGroupBox(caption, column_);
     auto* boxLayout = new QVBoxLayout(box);
     QList<QRadioButton*> buttons;
@@ -90,13 +105,6 @@ ResultField* PageColumn::addResult(const ResultSpec& settings) {
 
 void PageColumn::addWidget(QWidget* widget) {
     layout_->addWidget(widget);
-}
-
-QGroupBox* PageColumn::addGroup(const QString& caption, QVBoxLayout** contents) {
-    auto* box = new QGroupBox(caption, column_);
-    *contents = new QVBoxLayout(box);
-    layout_->addWidget(box);
-    return box;
 }
 
 QWidget* MakePage(const char* name) {

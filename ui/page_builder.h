@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QString>
-#include <initializer_list>
 
 #include "numeric_field.h"
 #include "result_field.h"
 
-class QBoxLayout;
-class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -54,32 +53,37 @@ QLabel* MakeFieldLabel(const QString& text, QWidget* field, QWidget* parent,
 
 // Builds the column that most calculator pages consist of: labelled fields,
 // option groups, the calculate button and labelled results, from top to
-// bottom, in a column at the left of the page (or inside a group box).
+// bottom, in a column at the left of the page (or inside a group box); a
+// second column can follow at its right.
 class PageColumn {
 public:
     static constexpr int kWidth = 260;
 
     // A column at the left of `page`; the rest of the page stays empty.
-    explicit PageColumn(QWidget* page, int width = kWidth);
+    explicit PageColumn(QWidget* page, int width = kWidth, QMargins margins = {8, 8, 8, 8});
 
-    NumericField* addField(const NumericSpec& settings);
+    // A labelled field; `label`, when given, receives its label.
+    NumericField* addField(const NumericSpec& settings, QLabel** label = nullptr);
     // An exclusive group of options in a group box captioned `caption`.
-    QList<QRadioButton*> addOptions(const QString& caption,
-                                    std::initializer_list<OptionSpec> options);
+    QList<QRadioButton*> addOptions(const QString& caption, const QList<OptionSpec>& options);
     QPushButton* addButton(const char* name,
                            const QString& caption = QStringLiteral("Рассчитать!"));
     ResultField* addResult(const ResultSpec& settings);
     // Any other widget, at the full width of the column.
     void addWidget(QWidget* widget);
-    // A group box in the column whose contents are built with a column of its own.
-    QGroupBox* addGroup(const QString& caption, QVBoxLayout** contents);
+    // Starts a new column at the right of the last one; what is added next goes there.
+    void startNextColumn(int width = kWidth);
 
     QWidget* column() const { return column_; }
     QVBoxLayout* layout() const { return layout_; }
 
 private:
-    QWidget* column_;
-    QVBoxLayout* layout_;
+    void makeColumn(int width);
+
+    QHBoxLayout* pageLayout_;
+    QWidget* page_;
+    QWidget* column_ = nullptr;
+    QVBoxLayout* layout_ = nullptr;
 };
 
 // An empty tab page with its name.

@@ -1,14 +1,7 @@
-# Sources of this section: computations first, then the pages.
+# The computations of this section (standard library only).
 target_sources(pelagrum_calc PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/calcium.cpp
   ${CMAKE_CURRENT_LIST_DIR}/balling.cpp
   ${CMAKE_CURRENT_LIST_DIR}/buffer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/nutrients.cpp
-)
-target_sources(pelagrum_gui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/calcium_page.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/balling_page.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/buffer_page.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/nutrients_page.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/chemistry_section.cpp
 )

@@ -9,7 +9,9 @@
 
 #include "app/about_form.h"
 #include "app/application.h"
+#include "app/banner_rotator.h"
 #include "app/main_form.h"
+#include "app/section_switcher.h"
 #include "gui_test_support.h"
 #include "online/new_version_form.h"
 #include "ui/click_area.h"
@@ -31,11 +33,11 @@ TEST_F(StartUp, CreatesThreeWindowsAndLaysOutAtFirstActivation) {
     EXPECT_FALSE(NewVersionForm->isVisible());
     EXPECT_EQ(window()->windowTitle(), "Pelagrum");
 
-    EXPECT_FALSE(window()->FirstActivation);
+    EXPECT_TRUE(window()->firstActivationDone());
     EXPECT_EQ(window()->frameGeometry(), QRect(100, 100, 800, 600));
-    EXPECT_EQ(window()->PageTop, 146);
-    EXPECT_EQ(window()->PageWidth, window()->centralWidget()->width());
-    EXPECT_EQ(window()->BannerHomeLeft, 516);
+    EXPECT_EQ(window()->sections().pageTop(), 146);
+    EXPECT_EQ(window()->sections().pageWidth(), window()->centralWidget()->width());
+    EXPECT_EQ(window()->banner().homeLeft(), 516);
 
     QTabWidget* chemistry = window()->pageControl(TMainForm::Chemistry);
     EXPECT_EQ(chemistry->geometry(), window()->sectionArea());
@@ -45,7 +47,7 @@ TEST_F(StartUp, CreatesThreeWindowsAndLaysOutAtFirstActivation) {
     for (int section = 1; section <= 4; ++section) {
         QTabWidget* pages = window()->pageControl(section);
         EXPECT_EQ(pages->currentIndex(), 0) << "section " << section;
-        EXPECT_EQ(pages->width(), window()->PageWidth) << "section " << section;
+        EXPECT_EQ(pages->width(), window()->sections().pageWidth()) << "section " << section;
         EXPECT_EQ(pages->isVisible(), section == 1);
     }
 }
@@ -186,25 +188,25 @@ TEST_F(StartUp, AltXClosesTheMainWindow) {
 
 TEST_F(StartUp, AboutWindowIsModalAndItsCreditLineKeepsItOpen) {
     bool checked = false;
-    QTimer::singleShot(0, [&] {
-        ASSERT_EQ(QApplication::activeModalWidget(), AboutForm);
-        EXPECT_EQ(AboutForm->windowTitle(), "О программе Pelagrum");
-        EXPECT_EQ(AboutForm->size(), QSize(356, 133));
-        EXPECT_EQ(Find<ShadowLabel>(AboutForm, "RxLabel2")->text(), "Pelagrum");
-        EXPECT_EQ(Find<ShadowLabel>(AboutForm, "RxLabel3")->text(), "Версия 1.3.1");
-        EXPECT_EQ(Find<ShadowLabel>(AboutForm, "RxLabel3")->shadowSize(), 5);
-        auto* credit = Find<ShadowLabel>(AboutForm, "RxLabel1");
-        EXPECT_EQ(credit->text(), CreditLine());
-        EXPECT_EQ(credit->geometry(), QRect(8, 110, 154, 19));
-        Click(credit);
-        EXPECT_TRUE(AboutForm->isVisible()) << "the credit line leaves the window open";
-        auto* ok = Find<QPushButton>(AboutForm, "Button1");
-        EXPECT_EQ(ok->text(), "ОК");
-        EXPECT_EQ(ok->geometry(), QRect(276, 104, 75, 25));
-        checked = true;
-        Click(ok);
-    });
-    Find<QAction>(window(), "N3")->trigger();
+    AnswerModal([this] { Find<QAction>(window(), "N3")->trigger(); },
+                [&](QWidget* dialog) {
+                    ASSERT_EQ(dialog, AboutForm);
+                    EXPECT_EQ(AboutForm->windowTitle(), "О программе Pelagrum");
+                    EXPECT_EQ(AboutForm->size(), QSize(356, 133));
+                    EXPECT_EQ(Find<ShadowLabel>(AboutForm, "RxLabel2")->text(), "Pelagrum");
+                    EXPECT_EQ(Find<ShadowLabel>(AboutForm, "RxLabel3")->text(), "Версия 1.3.1");
+                    EXPECT_EQ(Find<ShadowLabel>(AboutForm, "RxLabel3")->shadowSize(), 5);
+                    auto* credit = Find<ShadowLabel>(AboutForm, "RxLabel1");
+                    EXPECT_EQ(credit->text(), CreditLine());
+                    EXPECT_EQ(credit->geometry(), QRect(8, 110, 154, 19));
+                    Click(credit);
+                    EXPECT_TRUE(AboutForm->isVisible()) << "the credit line leaves the window open";
+                    auto* ok = Find<QPushButton>(AboutForm, "Button1");
+                    EXPECT_EQ(ok->text(), "ОК");
+                    EXPECT_EQ(ok->geometry(), QRect(276, 104, 75, 25));
+                    checked = true;
+                    Click(ok);
+                });
     EXPECT_TRUE(checked);
     EXPECT_FALSE(AboutForm->isVisible());
     // Back in the main window: the activation that follows changes nothing.
@@ -215,14 +217,13 @@ TEST_F(StartUp, AboutWindowIsModalAndItsCreditLineKeepsItOpen) {
 
 namespace {
 
-TEST(StartUpOrder, HiddenSectionsFilledAfterTheFirstActivationShowTheirFirstPages) {
+TEST(StartUpOrder, PagesFilledAfterTheFirstActivationShowTheFirstPages) {
     InitApplication(*qApp);
-    EXPECT_FALSE(MainForm->hiddenSectionsFilled())
-        << "only the section shown first is built with the window";
+    EXPECT_FALSE(MainForm->pagesFilled()) << "only the page shown first is filled with the window";
     // The first activation comes before the first frame here.
     MainForm->FormActivate();
     MainForm->show();
-    ASSERT_TRUE(QTest::qWaitFor([] { return MainForm->hiddenSectionsFilled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return MainForm->pagesFilled(); }, 5000));
     for (int section = 1; section <= 4; ++section) {
         EXPECT_EQ(MainForm->pageControl(section)->currentIndex(), 0) << section;
     }
@@ -231,10 +232,10 @@ TEST(StartUpOrder, HiddenSectionsFilledAfterTheFirstActivationShowTheirFirstPage
     ShutdownApplication();
 }
 
-TEST(StartUpOrder, ASectionClickBeforeTheFirstFrameFillsTheSections) {
+TEST(StartUpOrder, ASectionClickBeforeTheFirstFrameFillsThePages) {
     InitApplication(*qApp);
-    MainForm->DifferentButtonPanelClick();
-    EXPECT_TRUE(MainForm->hiddenSectionsFilled());
+    MainForm->sectionButtonClick(TMainForm::Miscellaneous);
+    EXPECT_TRUE(MainForm->pagesFilled());
     EXPECT_EQ(MainForm->pageControl(TMainForm::Miscellaneous)->count(), 2);
     ShutdownApplication();
 }

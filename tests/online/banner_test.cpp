@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/banner_rotator.h"
 #include "app/main_form.h"
 #include "gui_test_support.h"
 #include "online_test_support.h"
@@ -20,19 +21,19 @@ protected:
     TMainForm* window() const { return MainForm; }
     ShadowLabel* label() const { return MainForm->bannerLabel(); }
 
-    // Takes the banner's timers over and puts the label at rest, so that the
-    // test steps every tick itself.
+    const BannerRotator& banner() const { return window()->banner(); }
+
+    // Steps the window's time from now on and puts the label at rest, so that
+    // the test steps every tick itself.
     void holdTimers() {
-        window()->DrawBannerTimer->stop();
-        window()->ChangeBannerTimer->stop();
-        window()->BannerPhase = 0;
-        label()->move(window()->BannerHomeLeft, label()->y());
+        window()->clock().setStepped(true);
+        window()->bannerRotator().restAtHome();
     }
 
     // Steps the slide until the label rests; returns its lefts tick by tick.
     std::vector<int> stepSlide() {
         std::vector<int> lefts;
-        while (window()->BannerPhase != 0 && lefts.size() < 200) {
+        while (banner().phase() != 0 && lefts.size() < 200) {
             window()->DrawBannerTimerTimer();
             lefts.push_back(label()->x());
         }
@@ -44,24 +45,23 @@ TEST_F(Banner, LoadsAtFirstActivationAndStartsRotating) {
     serveThreePairs();
     showAndActivate();
     EXPECT_FALSE(versionWindowShown());
-    EXPECT_EQ(window()->BannerCount, 3);
+    EXPECT_EQ(banner().count(), 3);
     EXPECT_TRUE(label()->isVisible());
-    EXPECT_EQ(window()->BannerIndex, 2) << "the first rotation took pair 1";
-    EXPECT_EQ(window()->BannerText, "Первая новость");
-    EXPECT_EQ(window()->BannerLink, "http://example.org/1");
-    EXPECT_TRUE(window()->ChangeBannerTimer->isActive());
-    EXPECT_EQ(window()->ChangeBannerTimer->interval(), 8000);
-    EXPECT_EQ(window()->DrawBannerTimer->interval(), 20);
+    EXPECT_EQ(banner().index(), 2) << "the first rotation took pair 1";
+    EXPECT_EQ(banner().text(), "Первая новость");
+    EXPECT_EQ(banner().link(), "http://example.org/1");
+    EXPECT_TRUE(banner().changeTimer().isActive());
+    EXPECT_EQ(banner().changeTimer().interval(), 8000);
+    EXPECT_EQ(banner().drawTimer().interval(), 20);
 }
 
 TEST_F(Banner, SlidesOutAndBackAsInTheWorkedExample) {
     serveThreePairs();
     showAndActivate();
     holdTimers();
-    window()->BannerIndex = 1;
+    window()->bannerRotator().rewind();
     window()->ShowNextBanner();
-    EXPECT_TRUE(window()->DrawBannerTimer->isActive());
-    window()->DrawBannerTimer->stop();
+    EXPECT_TRUE(banner().drawTimer().isActive());
 
     const std::vector<int> expected = {
         520, 525, 531, 539, 549, 561, 576, 595, 619, 649, 686, 732, 790,  // sliding out
@@ -70,7 +70,7 @@ TEST_F(Banner, SlidesOutAndBackAsInTheWorkedExample) {
         536, 534, 532, 530, 528, 526, 524, 522, 521, 520, 519, 518, 517, 516};
     std::vector<int> lefts;
     std::vector<QString> captions;
-    while (window()->BannerPhase != 0 && lefts.size() < 200) {
+    while (banner().phase() != 0 && lefts.size() < 200) {
         window()->DrawBannerTimerTimer();
         lefts.push_back(label()->x());
         captions.push_back(label()->text());
@@ -80,7 +80,7 @@ TEST_F(Banner, SlidesOutAndBackAsInTheWorkedExample) {
     EXPECT_NE(captions[12], "Первая новость")
         << "the caption changes only when the label turns back";
     EXPECT_EQ(captions[13], "Первая новость");
-    EXPECT_FALSE(window()->DrawBannerTimer->isActive()) << "stopped at rest";
+    EXPECT_FALSE(banner().drawTimer().isActive()) << "stopped at rest";
 }
 
 TEST_F(Banner, RotatesInOrderAndASectionClickRotatesAtOnce) {
@@ -90,40 +90,41 @@ TEST_F(Banner, RotatesInOrderAndASectionClickRotatesAtOnce) {
     QStringList shown;
     for (int i = 0; i < 4; ++i) {
         window()->ChangeBannerTimerTimer();
-        shown << window()->BannerText;
+        shown << banner().text();
     }
     EXPECT_EQ(shown, QStringList(
                          {"Вторая новость", "Третья новость", "Первая новость", "Вторая новость"}));
 
     // A section click shows the next line and restarts the 8 s interval.
-    // (A coarse timer of 8 s may fire up to 5 % late, so the margins are wide.)
-    window()->ChangeBannerTimer->start();
-    QTest::qWait(1500);
-    ASSERT_LT(window()->ChangeBannerTimer->remainingTime(), 7000);
+    window()->clock().advance(7000);
+    ASSERT_EQ(banner().text(), "Вторая новость") << "no rotation before 8 s";
     Click(window()->sectionButton(TMainForm::Aquarium));
-    EXPECT_EQ(window()->BannerText, "Третья новость");
-    EXPECT_EQ(window()->BannerLink, "http://example.org/3");
-    EXPECT_GT(window()->ChangeBannerTimer->remainingTime(), 7500) << "restarted by the click";
+    EXPECT_EQ(banner().text(), "Третья новость");
+    EXPECT_EQ(banner().link(), "http://example.org/3");
+    window()->clock().advance(7999);
+    EXPECT_EQ(banner().text(), "Третья новость") << "restarted by the click";
+    window()->clock().advance(1);
+    EXPECT_EQ(banner().text(), "Первая новость");
 }
 
 TEST_F(Banner, TwoRotationsWithinOneSlideTurnBackFromWhereTheLabelIs) {
     serveThreePairs();
     showAndActivate();
     holdTimers();
-    window()->BannerIndex = 1;
+    window()->bannerRotator().rewind();
     window()->ShowNextBanner();
     stepSlide();
     window()->ShowNextBanner();  // pair 2 starts sliding out
-    for (int i = 0; i < 20 && window()->BannerPhase == -1; ++i) {
+    for (int i = 0; i < 20 && banner().phase() == -1; ++i) {
         window()->DrawBannerTimerTimer();
     }
-    ASSERT_EQ(window()->BannerPhase, 1);
+    ASSERT_EQ(banner().phase(), 1);
     for (int i = 0; i < 5; ++i) {
         window()->DrawBannerTimerTimer();
     }
     const int turnedAt = label()->x();
     window()->ShowNextBanner();  // pair 3, while pair 2 slides in
-    EXPECT_EQ(window()->BannerLink, "http://example.org/3") << "the link changes at once";
+    EXPECT_EQ(banner().link(), "http://example.org/3") << "the link changes at once";
     window()->DrawBannerTimerTimer();
     EXPECT_GT(label()->x(), turnedAt) << "moves right again from where it was";
     stepSlide();
@@ -137,8 +138,8 @@ TEST_F(Banner, ASinglePairSlidesTheSameTextAgain) {
     showAndActivate();
     holdTimers();
     window()->ChangeBannerTimerTimer();
-    EXPECT_EQ(window()->BannerText, "Only");
-    EXPECT_EQ(window()->BannerIndex, 1);
+    EXPECT_EQ(banner().text(), "Only");
+    EXPECT_EQ(banner().index(), 1);
     stepSlide();
     EXPECT_EQ(label()->text(), "Only");
 }
@@ -164,22 +165,23 @@ TEST_F(Banner, InvalidListsHideTheBannerForTheWholeRun) {
             server_.route("/pelagrum/pelagrum_links.txt", {404, ""});
         }
         showAndActivate();
-        EXPECT_EQ(window()->BannerCount, 0);
+        EXPECT_EQ(banner().count(), 0);
         EXPECT_FALSE(label()->isVisible());
         Click(window()->sectionButton(TMainForm::Conversion));
-        EXPECT_TRUE(window()->BannerText.isEmpty()) << "section clicks do nothing to it";
-        EXPECT_FALSE(window()->ChangeBannerTimer->isActive());
+        EXPECT_TRUE(banner().text().isEmpty()) << "section clicks do nothing to it";
+        EXPECT_FALSE(banner().changeTimer().isActive());
         ShutdownApplication();
     }
 }
 
-TEST_F(Banner, RealTimersBringTheFirstLineIn) {
+// A real-time smoke test: the real 20 ms timer brings the first line in.
+TEST_F(Banner, RealTimeSmokeTheFirstLineComesIn) {
     serveThreePairs();
     showAndActivate();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return window()->BannerPhase == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return banner().phase() == 0; }, 5000));
     EXPECT_EQ(label()->text(), "Первая новость");
     EXPECT_EQ(label()->x(), 516);
-    EXPECT_TRUE(window()->DrawBannerTimer->isActive() == false);
+    EXPECT_TRUE(banner().drawTimer().isActive() == false);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -6,6 +5,7 @@
 #include "app/main_form.h"
 #include "gui_test_support.h"
 #include "online/content_client.h"
+#include "online/content_service.h"
 #include "online/new_version_form.h"
 #include "online_test_support.h"
 
@@ -17,18 +17,11 @@ protected:
         ContentSiteTest::SetUp();
         startWindows();
         // Short bounds, so that the silent server costs a fraction of a second.
-        MainForm->IdHTTP1->setTimeLimits(300, 1500);
+        MainForm->contentClient().setTimeLimits(300, 1500);
     }
     QStringList download(int kind) {
         MainForm->DownloadContent(kind);
-        switch (kind) {
-            case TMainForm::VersionContent:
-                return MainForm->ProgrammVersionMemo;
-            case TMainForm::NewsContent:
-                return MainForm->BannerNewsMemo;
-            default:
-                return MainForm->BannerLinksMemo;
-        }
+        return MainForm->content().lines(kind);
     }
 };
 
@@ -67,8 +60,8 @@ TEST_F(Download, EveryFailureLeavesTheListEmpty) {
     };
     server_.route("/pelagrum/other.txt", {200, "redirected"});
     for (const Case& c : cases) {
-        MainForm->BannerNewsMemo = QStringList({"stale"});
-        serveNews(c.response.body);
+        serveNews("stale");
+        ASSERT_EQ(download(TMainForm::NewsContent), QStringList({"stale"}));
         server_.route("/pelagrum/pelagrum_news.txt", c.response);
         EXPECT_EQ(download(TMainForm::NewsContent), QStringList()) << c.what;
     }
@@ -106,33 +99,45 @@ TEST_F(Download, CookiesComeBackOnLaterRequests) {
     EXPECT_EQ(server_.requests()[1].headers.value("cookie"), "session=abc");
 }
 
-TEST_F(Download, ASilentServerFailsWithinTheBoundAndTheWindowKeepsTicking) {
+TEST_F(Download, AStalledServerFailsAtTheBound) {
     server_.routeSilent("/pelagrum/pelagrum_news.txt");
-    int ticks = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-    ticker.start(20);
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_EQ(download(TMainForm::NewsContent), QStringList());
-    EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_GT(ticks, 3) << "timers kept ticking during the wait";
+    EXPECT_EQ(server_.requests().size(), 1);
+}
+
+TEST_F(Download, EventsGoOnWhileADownloadWaits) {
+    // The answer comes only from a timer that fires during the wait: the
+    // download gets it only if the events go on meanwhile.
+    server_.routeSilent("/pelagrum/pelagrum_news.txt");
+    bool fired = false;
+    QObject::connect(&server_, &HttpTestServer::requestReceived, &server_, [&] {
+        QTimer::singleShot(20, &server_, [&] {
+            fired = true;
+            server_.answerHeld({200, "answered"});
+        });
+    });
+    EXPECT_EQ(download(TMainForm::NewsContent), QStringList({"answered"}));
+    EXPECT_TRUE(fired);
 }
 
 TEST_F(Download, ABadKindShowsItsMessageAndChangesNoList) {
-    MainForm->ProgrammVersionMemo = QStringList({"v"});
-    MainForm->BannerNewsMemo = QStringList({"n"});
-    MainForm->BannerLinksMemo = QStringList({"l"});
+    serveVersion("v");
+    serveNews("n");
+    serveLinks("l");
+    for (int kind : {TMainForm::VersionContent, TMainForm::NewsContent, TMainForm::LinksContent}) {
+        download(kind);
+    }
+    const int requests = static_cast<int>(server_.requests().size());
     MessageBoxAnswerer answerer;
     MainForm->DownloadContent(3);
     MainForm->DownloadContent(-1);
     ASSERT_EQ(answerer.seen().size(), 2u);
     EXPECT_EQ(answerer.seen()[0].text, "Ошибка номера формы!");
     EXPECT_EQ(answerer.seen()[0].title, "Пелагрум");
-    EXPECT_EQ(MainForm->ProgrammVersionMemo, QStringList({"v"}));
-    EXPECT_EQ(MainForm->BannerNewsMemo, QStringList({"n"}));
-    EXPECT_EQ(MainForm->BannerLinksMemo, QStringList({"l"}));
-    EXPECT_TRUE(server_.requests().isEmpty());
+    EXPECT_EQ(MainForm->content().lines(TMainForm::VersionContent), QStringList({"v"}));
+    EXPECT_EQ(MainForm->content().lines(TMainForm::NewsContent), QStringList({"n"}));
+    EXPECT_EQ(MainForm->content().lines(TMainForm::LinksContent), QStringList({"l"}));
+    EXPECT_EQ(server_.requests().size(), requests);
 }
 
 using FirstActivation = ContentSiteTest;
@@ -141,19 +146,19 @@ TEST_F(FirstActivation, ClosingTheWindowWhileADownloadWaitsEndsCleanly) {
     server_.routeSilent("/pelagrum/pelagrum_news.txt");
     serveVersion("9.9.9");
     startWindows();
-    QTimer::singleShot(200, MainForm, [] { MainForm->close(); });
-    QElapsedTimer clock;
-    clock.start();
+    // The window closes while the news download waits (its stall bound is
+    // 15 s, three times the waits below).
+    QObject::connect(&server_, &HttpTestServer::requestReceived, MainForm,
+                     [] { MainForm->close(); });
     MainForm->show();
     MainForm->activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !MainForm->FirstActivation; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return MainForm->firstActivationDone(); }, 5000));
     // The first activation went on after the close: no more downloads, no
     // version window, and no wait for the download's own bounds.
     EXPECT_TRUE(QTest::qWaitFor([] { return !MainForm->isVisible(); }, 5000));
-    EXPECT_LT(clock.elapsed(), 10000);
     EXPECT_FALSE(NewVersionForm->isVisible());
-    EXPECT_TRUE(MainForm->BannerNewsMemo.isEmpty());
-    EXPECT_TRUE(MainForm->ProgrammVersionMemo.isEmpty());
+    EXPECT_TRUE(MainForm->content().lines(TMainForm::NewsContent).isEmpty());
+    EXPECT_TRUE(MainForm->content().lines(TMainForm::VersionContent).isEmpty());
     for (const auto& request : server_.requests()) {
         EXPECT_EQ(request.path, "/pelagrum/pelagrum_news.txt");
     }

@@ -1,6 +1,7 @@
 #include "http_test_server.h"
 
 #include <QTcpSocket>
+#include <utility>
 
 HttpTestServer::HttpTestServer() {
     server_.listen(QHostAddress::LocalHost, 0);
@@ -51,7 +52,9 @@ void HttpTestServer::serve(QTcpSocket* socket) {
 
     const auto found = routes_.constFind(request.path);
     if (found != routes_.constEnd() && found->silent) {
-        return;  // accepted, never answered
+        held_.append(socket);  // accepted, not answered
+        emit requestReceived(request.path);
+        return;
     }
     Response response;
     if (found == routes_.constEnd()) {
@@ -60,6 +63,20 @@ void HttpTestServer::serve(QTcpSocket* socket) {
     } else {
         response = *found;
     }
+    emit requestReceived(request.path);
+    answer(socket, response);
+}
+
+void HttpTestServer::answerHeld(const Response& response) {
+    const QList<QTcpSocket*> held = std::exchange(held_, {});
+    for (QTcpSocket* socket : held) {
+        if (socket->state() == QAbstractSocket::ConnectedState) {
+            answer(socket, response);
+        }
+    }
+}
+
+void HttpTestServer::answer(QTcpSocket* socket, const Response& response) {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n";
     head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     head += "Connection: close\r\n";

@@ -9,7 +9,8 @@ class QTcpSocket;
 
 // A small HTTP/1.1 server on 127.0.0.1 for the download tests. It answers
 // each request from a table of paths and closes the connection; a path can
-// also be made silent (the connection is accepted and never answered).
+// also be made silent: the connection is accepted and held unanswered until
+// the test answers it (answerHeld), if ever.
 class HttpTestServer : public QObject {
     Q_OBJECT
 public:
@@ -33,13 +34,22 @@ public:
     void route(const QByteArray& path, const Response& response);
     void routeSilent(const QByteArray& path);
 
+    // Answers every held request of a silent path with `response`.
+    void answerHeld(const Response& response);
+
     const QList<Request>& requests() const { return requests_; }
+
+signals:
+    // A request has come in (before it is answered or held).
+    void requestReceived(const QByteArray& path);
 
 private:
     void serve(QTcpSocket* socket);
+    static void answer(QTcpSocket* socket, const Response& response);
 
     QTcpServer server_;
     QHash<QByteArray, Response> routes_;
     QList<Request> requests_;
     QHash<QTcpSocket*, QByteArray> received_;
+    QList<QTcpSocket*> held_;
 };

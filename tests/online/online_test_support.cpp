@@ -56,13 +56,13 @@ void ContentSiteTest::showAndActivate() {
     watcher.start();
     MainForm->show();
     MainForm->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !MainForm->FirstActivation; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return MainForm->firstActivationDone(); }, 10000));
     // The first activation returns once the downloads are done and the
     // version window, if any, is closed.
     ASSERT_TRUE(QTest::qWaitFor([] { return !NewVersionForm->isVisible(); }, 10000));
     watcher.stop();
     ShowAndActivate(MainForm);
-    ASSERT_TRUE(QTest::qWaitFor([] { return MainForm->hiddenSectionsFilled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return MainForm->pagesFilled(); }, 5000));
 }
 
 namespace {

@@ -3,10 +3,11 @@
 # needs of it: the program, a valid desktop entry, the icons in the hicolor
 # theme and valid AppStream metainfo.
 #
-#   check_install.sh BUILD_DIR APP_ID
+#   check_install.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build=$1
 id=$2
+version=$3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 cmake --install "$build" --prefix "$root/usr" >/dev/null
@@ -28,5 +29,5 @@ grep -qx "Terminal=false" "$desktop" || fail "the desktop entry asks for a termi
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
-grep -q '<release version="1.3.1"' "$metainfo" || fail "no release 1.3.1"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "no release $version"
 echo "ok: install tree, desktop entry and metainfo"

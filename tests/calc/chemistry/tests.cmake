@@ -1,9 +1,4 @@
+# The computations of this section.
 pelagrum_calc_test(pelagrum_chemistry_calc_tests
   ${CMAKE_CURRENT_LIST_DIR}/computations_test.cpp
-)
-pelagrum_gui_test(pelagrum_chemistry_page_tests
-  ${CMAKE_CURRENT_LIST_DIR}/calcium_page_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/balling_page_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/buffer_page_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/nutrients_page_test.cpp
 )

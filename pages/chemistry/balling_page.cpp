@@ -1,0 +1,50 @@
+// "Баллинг-метод": grams of substance for the three stock solutions of the
+// Balling method. The results stay when the inputs change.
+#include "calc/chemistry/balling.h"
+#include "pages/page_engine.h"
+#include "pages/sections.h"
+
+namespace {
+
+enum Field { Volume };
+enum Group { Form, Soda };
+enum Result { CalciumChloride, SodaMass, SaltMix };
+
+const PageSpec kBallingPage = {
+    .items =
+        {
+            OptionGroupSpec{"Форма кальция:",
+                            {{"BallingRadioButton1", "Безводный CaCl2",
+                              int(CalciumChlorideHydrate::Anhydrous), true},
+                             {"BallingRadioButton2", "Двухводный CaCl2+2H2O",
+                              int(CalciumChlorideHydrate::Dihydrate)},
+                             {"BallingRadioButton3", "Шестиводный CaCl2+6H2O",
+                              int(CalciumChlorideHydrate::Hexahydrate)}}},
+            OptionGroupSpec{
+                "Форма Буфера:",
+                {{"BallingRadioButton4", "Сода пищевая NaHCO3", int(SodaKind::Bicarbonate), true},
+                 {"BallingRadioButton5", "Сода стиральная Na2CO3", int(SodaKind::Carbonate)}}},
+            NumericSpec{"BallingRxSpinEdit1", "Требуемый объем растворов: (л.):", kInteger, 5, 0,
+                        1000, 1},
+            ButtonSpec{"BitBtn3"},
+            PageResultSpec{"BallingLabeledEdit1", "Раствор 1 (Кальций) (гр.):", {1}},
+            PageResultSpec{"BallingLabeledEdit2", "Раствор 2 (Буфер) (гр.):", {1}},
+            PageResultSpec{"BallingLabeledEdit3", "Раствор 3 (Соль без NaCl) (гр.):", {1}},
+        },
+    .calculate =
+        [](const PageInputs& in, PageResults& out) {
+            const BallingSolutionMasses masses =
+                BallingMasses(in.number(Volume), in.option<CalciumChlorideHydrate>(Form),
+                              in.option<SodaKind>(Soda));
+            out.write(CalciumChloride, masses.calciumChloride);
+            out.write(SodaMass, masses.soda);
+            out.write(SaltMix, masses.saltMix);
+            return Outcome::Done;
+        },
+};
+
+}  // namespace
+
+void FillBallingPage(QWidget* page) {
+    BuildCalculatorPage(page, kBallingPage);
+}

@@ -1,0 +1,264 @@
+// "Удобрения/микроэлементы": ppm of six nutrients that the dosed salts add to
+// the tank. Every change of an input empties all results.
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <array>
+#include <vector>
+
+#include "calc/chemistry/nutrients.h"
+#include "pages/page_engine.h"
+#include "pages/sections.h"
+#include "ui/locale_settings.h"
+#include "ui/page_builder.h"
+
+namespace {
+
+// One row of salts per nutrient: the nutrient's label, its list and its mass.
+struct SaltRowSpec {
+    const char* nutrient;
+    const char* listName;
+    NumericSpec mass;
+};
+
+NumericSpec MassSpec(const char* name) {
+    return {name, "Масса (гр.):", kFloat, 0, 0, 100000, 1, 2};
+}
+
+const SaltRowSpec kSaltRows[kNutrientRowCount] = {
+    {"Нитрат NO3:", "AddsFormaComboBox1", MassSpec("AddsMassRxSpinEdit1")},
+    {"Фосфат PO4:", "AddsFormaComboBox2", MassSpec("AddsMassRxSpinEdit2")},
+    {"Калий K:", "AddsFormaComboBox3", MassSpec("AddsMassRxSpinEdit3")},
+    {"Кальций Ca:", "AddsFormaComboBox4", MassSpec("AddsMassRxSpinEdit4")},
+    {"Магний Mg:", "AddsFormaComboBox5", MassSpec("AddsMassRxSpinEdit5")},
+    {"Железо Fe:", "AddsFormaComboBox6", MassSpec("AddsMassRxSpinEdit6")},
+};
+
+// The results, in the order of Nutrient.
+const ResultSpec kResults[kNutrientCount] = {
+    {"AddsEdit1", "Нитрат NO3 (ppm):"}, {"AddsEdit2", "Фосфат PO4 (ppm):"},
+    {"AddsEdit3", "Калий K (ppm):"},    {"AddsEdit4", "Кальций Ca (ppm):"},
+    {"AddsEdit5", "Магний Mg (ppm):"},  {"AddsEdit6", "Железо Fe (ppm):"},
+};
+
+const NumericSpec kSolutionVolume = {
+    "AddsRxSpinEdit1", "Объем раствора (мл.):", kInteger, 1000, 0, 100000, 5, 2, "AddsLabel1"};
+const NumericSpec kDosedVolume = {
+    "AddsRxSpinEdit2", "Вносится раствора (мл.):", kInteger, 20, 0, 10000, 5, 2, "AddsLabel2"};
+const NumericSpec kTankVolume = {
+    "AddsRxSpinEdit3", "Объем воды аквариума (л.):", kInteger, 100, 0, 1000000, 10};
+
+constexpr int kResultsWidth = 170;
+
+// The salt rows and the results beside them do not fit the engine's columns:
+// this page keeps its own layout, wired with the engine's helpers.
+class NutrientsPage : public QObject {
+public:
+    explicit NutrientsPage(QWidget* page);
+
+private:
+    QWidget* makeSaltRows(QWidget* page);
+    QWidget* makeResults(QWidget* page);
+    QWidget* makeDosingMode(QWidget* page);
+
+    // Shows the solution fields in the mode "Раствор" only, then empties the results.
+    void showDosingMode();
+    void clearResults();
+    void calculate();
+
+    std::array<QComboBox*, kNutrientRowCount> salts_{};
+    std::array<NumericField*, kNutrientRowCount> masses_{};
+    std::array<ResultField*, kNutrientCount> results_{};
+    QRadioButton* powders_ = nullptr;
+    QRadioButton* solution_ = nullptr;
+    QLabel* solutionVolumeLabel_ = nullptr;
+    NumericField* solutionVolume_ = nullptr;
+    QLabel* dosedVolumeLabel_ = nullptr;
+    NumericField* dosedVolume_ = nullptr;
+    NumericField* tankVolume_ = nullptr;
+};
+
+NutrientsPage::NutrientsPage(QWidget* page) : QObject(page) {
+    QWidget* saltRows = makeSaltRows(page);
+    QWidget* results = makeResults(page);
+    QWidget* dosingMode = makeDosingMode(page);
+
+    auto* tank = new QWidget(page);
+    auto* tankLayout = new QVBoxLayout(tank);
+    tankLayout->setContentsMargins(0, 0, 0, 0);
+    tankVolume_ = MakeNumericField(kTankVolume, tank);
+    tankLayout->addWidget(MakeFieldLabel(QString::fromUtf8(kTankVolume.label), tankVolume_, tank));
+    tankLayout->addWidget(tankVolume_);
+
+    auto* calculateButton = new QPushButton(QStringLiteral("Рассчитать!"), page);
+    calculateButton->setObjectName(QStringLiteral("BitBtn19"));
+    calculateButton->setAutoDefault(false);
+
+    auto* layout = new QGridLayout(page);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setVerticalSpacing(4);
+    layout->addWidget(saltRows, 0, 0);
+    layout->addWidget(results, 0, 1);
+    layout->addWidget(dosingMode, 1, 0);
+    layout->addWidget(tank, 1, 1, Qt::AlignTop);
+    layout->addWidget(calculateButton, 2, 0, 1, 2);
+    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(3, 1);
+
+    // Tab goes through the inputs as they are read, top to bottom, then to the
+    // button and the results, as on the other calculator pages.
+    QWidget* previous = nullptr;
+    const auto follow = [&previous](QWidget* next) {
+        if (previous) {
+            QWidget::setTabOrder(previous, next);
+        }
+        previous = next;
+    };
+    for (int row = 0; row < kNutrientRowCount; ++row) {
+        follow(salts_[row]);
+        follow(masses_[row]);
+    }
+    for (QWidget* input :
+         std::array<QWidget*, 5>{powders_, solution_, solutionVolume_, dosedVolume_, tankVolume_}) {
+        follow(input);
+    }
+    follow(calculateButton);
+    for (ResultField* result : results_) {
+        follow(result);
+    }
+
+    for (QRadioButton* option : {powders_, solution_}) {
+        OnInputChange(option, this, [this] { showDosingMode(); });
+    }
+    std::vector<QWidget*> inputs(salts_.begin(), salts_.end());
+    inputs.insert(inputs.end(), masses_.begin(), masses_.end());
+    inputs.insert(inputs.end(), {solutionVolume_, dosedVolume_, tankVolume_});
+    for (QWidget* input : inputs) {
+        OnInputChange(input, this, [this] { clearResults(); });
+    }
+    OnCalculate(calculateButton, this, [this] { calculate(); });
+}
+
+QWidget* NutrientsPage::makeSaltRows(QWidget* page) {
+    auto* box = new QGroupBox(QStringLiteral("Удобрения/микроэлементы"), page);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setVerticalSpacing(0);
+    for (int row = 0; row < kNutrientRowCount; ++row) {
+        const SaltRowSpec& saltRow = kSaltRows[row];
+        const QString nutrient = QString::fromUtf8(saltRow.nutrient);
+
+        auto* list = new QComboBox(box);
+        list->setObjectName(QString::fromLatin1(saltRow.listName));
+        for (const std::string_view item : SaltListItems(row)) {
+            list->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+        }
+        list->setCurrentIndex(-1);
+        salts_[row] = list;
+
+        NumericField* mass = MakeNumericField(saltRow.mass, box);
+        masses_[row] = mass;
+
+        // The captions above the list and the field repeat on every row; the
+        // accessible names join the nutrient to them to tell the rows apart.
+        const int top = 2 * row;
+        const QString form = QStringLiteral("Форма:");
+        const QString massCaption = QString::fromUtf8(saltRow.mass.label);
+        grid->addWidget(MakeFieldLabel(form, list, box), top, 1);
+        grid->addWidget(MakeFieldLabel(massCaption, mass, box), top, 3);
+        list->setAccessibleName(nutrient + QLatin1Char(' ') + form);
+        mass->setAccessibleName(nutrient + QLatin1Char(' ') + massCaption);
+        auto* nutrientLabel = new QLabel(nutrient, box);
+        nutrientLabel->setBuddy(list);
+        auto* amountLabel = new QLabel(QStringLiteral("Кол-во:"), box);
+        amountLabel->setBuddy(mass);
+        grid->addWidget(nutrientLabel, top + 1, 0);
+        grid->addWidget(list, top + 1, 1);
+        grid->addWidget(amountLabel, top + 1, 2);
+        grid->addWidget(mass, top + 1, 3);
+    }
+    grid->setColumnStretch(1, 1);
+    return box;
+}
+
+QWidget* NutrientsPage::makeResults(QWidget* page) {
+    auto* box = new QGroupBox(QStringLiteral("Вы вносите (ppm.):"), page);
+    PageColumn column(box, kResultsWidth);
+    for (int n = 0; n < kNutrientCount; ++n) {
+        results_[n] = column.addResult(kResults[n]);
+    }
+    return box;
+}
+
+QWidget* NutrientsPage::makeDosingMode(QWidget* page) {
+    auto* box = new QGroupBox(QStringLiteral("Способ внесения:"), page);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(6, 4, 6, 6);
+    grid->setVerticalSpacing(1);
+    powders_ = new QRadioButton(QStringLiteral("Порошки"), box);
+    powders_->setObjectName(QStringLiteral("AddsRadioButton1"));
+    powders_->setChecked(true);
+    solution_ = new QRadioButton(QStringLiteral("Раствор"), box);
+    solution_->setObjectName(QStringLiteral("AddsRadioButton2"));
+    grid->addWidget(powders_, 0, 0, Qt::AlignLeft);
+    grid->addWidget(solution_, 1, 0, Qt::AlignLeft);
+
+    // The solution fields stand to the right of the options, each under its label.
+    solutionVolume_ = MakeNumericField(kSolutionVolume, box);
+    solutionVolumeLabel_ = MakeFieldLabel(QString::fromUtf8(kSolutionVolume.label), solutionVolume_,
+                                          box, kSolutionVolume.labelName);
+    dosedVolume_ = MakeNumericField(kDosedVolume, box);
+    dosedVolumeLabel_ = MakeFieldLabel(QString::fromUtf8(kDosedVolume.label), dosedVolume_, box,
+                                       kDosedVolume.labelName);
+    grid->addWidget(solutionVolumeLabel_, 0, 1);
+    grid->addWidget(solutionVolume_, 1, 1);
+    grid->addWidget(dosedVolumeLabel_, 0, 2);
+    grid->addWidget(dosedVolume_, 1, 2);
+    grid->setColumnStretch(0, 1);
+    for (QWidget* widget : std::array<QWidget*, 4>{solutionVolumeLabel_, solutionVolume_,
+                                                   dosedVolumeLabel_, dosedVolume_}) {
+        widget->setVisible(false);
+    }
+    return box;
+}
+
+void NutrientsPage::showDosingMode() {
+    const bool solution = solution_->isChecked();
+    solutionVolumeLabel_->setVisible(solution);
+    solutionVolume_->setVisible(solution);
+    dosedVolumeLabel_->setVisible(solution);
+    dosedVolume_->setVisible(solution);
+    clearResults();
+}
+
+void NutrientsPage::clearResults() {
+    for (ResultField* result : results_) {
+        result->clear();
+    }
+}
+
+void NutrientsPage::calculate() {
+    std::array<NutrientRowChoice, kNutrientRowCount> rows;
+    for (int row = 0; row < kNutrientRowCount; ++row) {
+        rows[row] = {salts_[row]->currentIndex(), masses_[row]->value()};
+    }
+    const DosingMode mode = solution_->isChecked() ? DosingMode::Solution : DosingMode::Powders;
+    const NutrientResults ppm = NutrientConcentrations(rows, mode, solutionVolume_->value(),
+                                                       dosedVolume_->value(), tankVolume_->value());
+    for (int n = 0; n < kNutrientCount; ++n) {
+        // A nutrient no chosen salt carries keeps its (emptied) field.
+        if (ppm[n] != 0) {
+            results_[n]->setText(FormatFixedText(ppm[n], 8, 2));
+        }
+    }
+}
+
+}  // namespace
+
+void FillNutrientsPage(QWidget* page) {
+    new NutrientsPage(page);
+}

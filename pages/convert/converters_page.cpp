@@ -1,0 +1,174 @@
+// "Общие": five two-way unit converters. Each ">" button converts the left
+// field of its group into the right one, each "<" the right one into the left
+// one; the converted value is written into the other field, rounded to that
+// field's decimals, and a later conversion starts from that rounded value.
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "calc/convert/unit_conversions.h"
+#include "pages/page_engine.h"
+#include "pages/sections.h"
+#include "ui/page_builder.h"
+
+namespace {
+
+// One group of the page: a field and its unit at each side, the two buttons
+// between them and what each of them converts.
+struct ConverterGroup {
+    const char* caption;
+    NumericSpec left;
+    const char* leftUnit;
+    NumericSpec right;
+    const char* rightUnit;
+    const char* forwardButton;   // ">", left into right
+    const char* backwardButton;  // "<", right into left
+    UnitConversion forward;
+    UnitConversion backward;
+};
+
+// The fields have no limits; the length fields keep the usual two decimals.
+const ConverterGroup kConverters[] = {
+    {"Температура",
+     {"ConvertTCRxSpinEdit", "", kFloat, 26.0L, 0, 0, 1, 1},
+     "°C",
+     {"ConvertTFRxSpinEdit", "", kFloat, 78.8L, 0, 0, 1, 1},
+     "°F",
+     "BitBtn5",
+     "BitBtn6",
+     UnitConversion::CelsiusToFahrenheit,
+     UnitConversion::FahrenheitToCelsius},
+    {"Щелочность",
+     {"ConvertKHRxSpinEdit", "", kFloat, 8.0L, 0, 0, 0.1L, 1},
+     "°dKH",
+     {"ConvertAlkRxSpinEdit", "", kFloat, 2.9L, 0, 0, 0.1L, 1},
+     "mEq/L",
+     "BitBtn7",
+     "BitBtn8",
+     UnitConversion::DkhToMilliequivalents,
+     UnitConversion::MilliequivalentsToDkh},
+    {"Объем",
+     {"ConvertVolLRxSpinEdit", "", kFloat, 400.0L, 0, 0, 1, 1},
+     "л.",
+     {"ConvertVolGRxSpinEdit", "", kFloat, 105.7L, 0, 0, 1, 1},
+     "Галл.",
+     "BitBtn9",
+     "BitBtn10",
+     UnitConversion::LitresToGallons,
+     UnitConversion::GallonsToLitres},
+    {"Масса",
+     {"ConvertMassGRxSpinEdit", "", kFloat, 1000.0L, 0, 0, 1, 1},
+     "гр.",
+     {"ConvertMassOzRxSpinEdit", "", kFloat, 35.3L, 0, 0, 1, 1},
+     "Унции",
+     "BitBtn11",
+     "BitBtn12",
+     UnitConversion::GramsToOunces,
+     UnitConversion::OuncesToGrams},
+    {"Длина",
+     {"ConvertLenghtSRxSpinEdit", "", kFloat, 100.00L, 0, 0, 1, 2},
+     "см.",
+     {"ConvertLenghtDRxSpinEdit", "", kFloat, 39.37L, 0, 0, 1, 2},
+     "Дюймы",
+     "BitBtn13",
+     "BitBtn14",
+     UnitConversion::CentimetresToInches,
+     UnitConversion::InchesToCentimetres},
+};
+
+constexpr int kUnitWidth = 76;
+
+QFont SerifFont(int pixelSize, bool bold) {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+NumericField* AddField(const NumericSpec& settings, const char* unit, QGroupBox* box,
+                       QHBoxLayout* row) {
+    NumericField* field = MakeNumericField(settings, box);
+    field->setFont(SerifFont(24, false));
+    field->setFixedSize(105, 35);
+    QLabel* label = MakeFieldLabel(QString::fromUtf8(unit), field, box);
+    QFont unitFont = label->font();
+    unitFont.setPixelSize(16);
+    unitFont.setBold(true);
+    label->setFont(unitFont);
+    label->setFixedWidth(kUnitWidth);
+    row->addWidget(field);
+    row->addWidget(label);
+    return field;
+}
+
+QPushButton* AddButton(const char* name, const QString& caption, QGroupBox* box,
+                       QVBoxLayout* buttons) {
+    auto* button = new QPushButton(caption, box);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFont(SerifFont(21, true));
+    button->setFixedSize(89, 16);
+    buttons->addWidget(button);
+    return button;
+}
+
+// The groups, each with a field at either side of its two buttons, do not fit
+// the engine's columns: this page keeps its own layout, wired with the
+// engine's helpers.
+class ConvertersPage : public QObject {
+public:
+    explicit ConvertersPage(QWidget* page);
+
+private:
+    // A click of `button` converts the value of `from` into `to`.
+    void wire(QPushButton* button, UnitConversion conversion, const NumericField* from,
+              NumericField* to);
+};
+
+ConvertersPage::ConvertersPage(QWidget* page) : QObject(page) {
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(8, 8, 8, 8);
+    for (const ConverterGroup& group : kConverters) {
+        auto* box = new QGroupBox(QString::fromUtf8(group.caption), page);
+        auto* row = new QHBoxLayout(box);
+        NumericField* left = AddField(group.left, group.leftUnit, box, row);
+        auto* buttons = new QVBoxLayout;
+        buttons->setSpacing(2);
+        QPushButton* forward = AddButton(group.forwardButton, QStringLiteral(">"), box, buttons);
+        QPushButton* backward = AddButton(group.backwardButton, QStringLiteral("<"), box, buttons);
+        // Read out as what they convert, not as the signs they show.
+        const QString leftUnit = QString::fromUtf8(group.leftUnit);
+        const QString rightUnit = QString::fromUtf8(group.rightUnit);
+        forward->setAccessibleName(leftUnit + QStringLiteral(" → ") + rightUnit);
+        backward->setAccessibleName(rightUnit + QStringLiteral(" → ") + leftUnit);
+        row->addLayout(buttons);
+        row->addSpacing(8);
+        NumericField* right = AddField(group.right, group.rightUnit, box, row);
+        // A unit alone says little: the fields are named with their quantity.
+        const QString quantity = QString::fromUtf8(group.caption);
+        left->setAccessibleName(quantity + QStringLiteral(", ") + leftUnit);
+        right->setAccessibleName(quantity + QStringLiteral(", ") + rightUnit);
+        row->addStretch(1);
+        pageLayout->addWidget(box);
+
+        wire(forward, group.forward, left, right);
+        wire(backward, group.backward, right, left);
+    }
+    pageLayout->addStretch(1);
+}
+
+void ConvertersPage::wire(QPushButton* button, UnitConversion conversion, const NumericField* from,
+                          NumericField* to) {
+    OnCalculate(button, this,
+                [conversion, from, to] { to->setValue(ConvertUnit(conversion, from->value())); });
+}
+
+}  // namespace
+
+void FillConvertersPage(QWidget* page) {
+    new ConvertersPage(page);
+}

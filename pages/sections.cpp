@@ -1,0 +1,70 @@
+#include "sections.h"
+
+#include <QTabWidget>
+
+namespace {
+
+const PageEntry kChemistryPages[] = {
+    {"TabSheet2", "Добавки кальция", &FillCalciumPage},
+    {"TabSheet1", "Баллинг-метод", &FillBallingPage},
+    {"TabSheet8", "Буфер (KH)", &FillBufferPage},
+    {"TabSheet5", "Удобрения/микроэлементы", &FillNutrientsPage},
+};
+
+const PageEntry kAquariumPages[] = {
+    {"TabSheet6", "Объем аквариума", &FillTankVolumePage},
+    {"TabSheet3", "Толщина стекол", &FillGlassThicknessPage},
+    {"TabSheet4", "Грунт", &FillSubstratePage},
+    // Water changes: a page that was never filled. The page is disabled, but
+    // its tab still brings it to the front.
+    {"TabSheet9", "Подмены воды", nullptr},
+};
+
+const PageEntry kMiscellaneousPages[] = {
+    {"TabSheet10", "Потребление электроэнергии", &FillElectricityPage},
+    {"TabSheet11", "Мощность нагревателя", &FillHeaterPage},
+};
+
+const PageEntry kConversionPages[] = {
+    {"TabSheet13", "Общие", &FillConvertersPage},
+    {"TabSheet14", "Соленость", &FillSalinityPage},
+};
+
+const SectionEntry kSections[] = {
+    {1, "ChemButtonPanel", "Химия", 9, "ChemPageControl", kChemistryPages, 0},
+    {2, "AquaButtonPanel", "Аквариум", 203, "AquariumPageControl", kAquariumPages, 0},
+    {3, "DifferentButtonPanel", "Разное", 398, "DifferentPageControl", kMiscellaneousPages, 1},
+    {4, "ConvertButtonPanel", "Конвертация", 593, "ConvertPageControl", kConversionPages, 1},
+};
+
+}  // namespace
+
+std::span<const SectionEntry> Sections() {
+    return kSections;
+}
+
+QTabWidget* MakeSectionPages(const SectionEntry& section, QWidget* parent) {
+    auto* pages = new QTabWidget(parent);
+    pages->setObjectName(QString::fromLatin1(section.pageControl));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    pages->setFont(font);
+    pages->setUsesScrollButtons(false);
+    pages->setElideMode(Qt::ElideNone);
+    for (const PageEntry& entry : section.pages) {
+        auto* page = new QWidget;
+        page->setObjectName(QString::fromLatin1(entry.name));
+        page->setEnabled(entry.fill != nullptr);
+        pages->addTab(page, QString::fromUtf8(entry.caption));
+    }
+    pages->setCurrentIndex(section.designedPage);
+    return pages;
+}
+
+void FillSectionPages(QTabWidget* pages, const SectionEntry& section, int first) {
+    for (int i = first; i < static_cast<int>(section.pages.size()); ++i) {
+        if (section.pages[i].fill) {
+            section.pages[i].fill(pages->widget(i));
+        }
+    }
+}

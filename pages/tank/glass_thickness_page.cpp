@@ -1,0 +1,51 @@
+// "Толщина стекол": the recommended glass thickness from the tables.
+#include "calc/tank/glass_thickness.h"
+#include "pages/page_engine.h"
+#include "pages/sections.h"
+
+namespace {
+
+enum Field { Length, Height };
+enum Group { Material, Construction };
+enum Result { Thickness };
+
+const PageSpec kGlassThicknessPage = {
+    .items =
+        {
+            NumericSpec{"GlassThicknessRxSpinEdit1", "Длина аквариума (см.):", kInteger, 100, 10,
+                        2500, 5},
+            // One decimal place is set, but an integer field writes none.
+            NumericSpec{"GlassThicknessRxSpinEdit2", "Высота аквариума (см.):", kInteger, 50, 10,
+                        110, 5, 1},
+            OptionGroupSpec{"Материал",
+                            {{"GlassThicknessRadioButton1", "Силикат (Стекло)",
+                              int(PaneMaterial::SilicateGlass), true},
+                             {"GlassThicknessRadioButton2", "Акрил (Оргстекло)",
+                              int(PaneMaterial::Acrylic), false, false}}},
+            OptionGroupSpec{"Конструктив",
+                            {{"GlassThicknessRadioButton3", "Отбортовки, стяжки",
+                              int(TankConstruction::RimsAndBraces), true},
+                             {"GlassThicknessRadioButton4", "Без отбортовок и стяжек",
+                              int(TankConstruction::Unbraced)}}},
+            ButtonSpec{"BitBtn17"},
+            PageResultSpec{.name = "GlassThicknessEdit1",
+                           .label = "Рекомендуемая толщина (мм.):",
+                           .format = {.wholeNumber = true},
+                           .enabled = false},
+        },
+    .emptying = Emptying::AnyInput,
+    .calculate =
+        [](const PageInputs& in, PageResults& out) {
+            out.write(Thickness,
+                      RecommendedGlassThickness(in.number(Length), in.number(Height),
+                                                in.option<PaneMaterial>(Material),
+                                                in.option<TankConstruction>(Construction)));
+            return Outcome::Done;
+        },
+};
+
+}  // namespace
+
+void FillGlassThicknessPage(QWidget* page) {
+    BuildCalculatorPage(page, kGlassThicknessPage);
+}

@@ -1,0 +1,55 @@
+// "Грунт": the volume and the mass of a substrate layer.
+#include "calc/tank/substrate.h"
+#include "pages/page_engine.h"
+#include "pages/sections.h"
+
+namespace {
+
+enum Field { Length, Depth, Layer, Density };
+enum List { Substrate };
+enum Result { Volume, Mass };
+
+const PageSpec kSubstratePage = {
+    .items =
+        {
+            NumericSpec{"SandRxSpinEdit1", "Длина аквариума (см.):", kInteger, 100, 0, 1000, 5},
+            NumericSpec{"SandRxSpinEdit2", "Глубина аквариума (см.):", kInteger, 50, 0, 1000, 5},
+            NumericSpec{"SandRxSpinEdit3", "Толщина слоя грунта (см.):", kInteger, 5, 0, 1000, 1},
+            // In the order of SubstrateKind.
+            ChoiceListSpec{"SandComboBox1",
+                           "Грунт:",
+                           {"Произвольный", "Песок арагонитовый (Carib Sea): 1.66 (кг./л.)",
+                            "Песок кварцевый: 1.4 (кг./л.)", "Мраморная крошка: 2.7 (кг./л.)"}},
+            // Field settings are extended values: the step is 0.1 to full precision.
+            NumericSpec{"SandRxSpinEdit4", "Плотность сухого грунта (кг./л.):", kFloat, 2.0, 0, 100,
+                        0.1L, 2, "SandLabel1"},
+            ButtonSpec{"BitBtn18"},
+            PageResultSpec{"SandEdit1", "Объем грунта (л.):", {2}},
+            PageResultSpec{"SandEdit2", "Масса грунта (кг.):", {2}},
+        },
+    .emptying = Emptying::AnyInput,
+    .calculate =
+        [](const PageInputs& in, PageResults& out) {
+            const double volume =
+                SubstrateVolume(in.number(Length), in.number(Depth), in.number(Layer));
+            out.write(Volume, volume);
+            // The density is whatever the field holds, whichever substrate is chosen.
+            out.write(Mass, SubstrateMass(in.number(Density), volume));
+            return Outcome::Done;
+        },
+    // A preset substrate sets its density and locks the field.
+    .follow =
+        [](PageControls& page) {
+            const auto kind = static_cast<SubstrateKind>(page.choice(Substrate));
+            page.setFieldEnabled(Density, kind == SubstrateKind::Custom);
+            if (const auto density = PresetDensity(kind)) {
+                page.setFieldValue(Density, *density);
+            }
+        },
+};
+
+}  // namespace
+
+void FillSubstratePage(QWidget* page) {
+    BuildCalculatorPage(page, kSubstratePage);
+}
