@@ -4,6 +4,8 @@ target_sources(pelagrum_calc PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/balling.cpp
   ${CMAKE_CURRENT_LIST_DIR}/buffer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/nutrients.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/magnesium.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/balling_consumption.cpp
 )
 target_sources(pelagrum_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/calcium_page.cpp
