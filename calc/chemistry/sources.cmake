@@ -4,4 +4,6 @@ target_sources(pelagrum_calc PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/balling.cpp
   ${CMAKE_CURRENT_LIST_DIR}/buffer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/nutrients.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/magnesium.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/balling_consumption.cpp
 )

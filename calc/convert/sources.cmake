@@ -3,4 +3,5 @@ target_sources(pelagrum_calc PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/hydrometer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/seawater.cpp
   ${CMAKE_CURRENT_LIST_DIR}/unit_conversions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/conductivity.cpp
 )

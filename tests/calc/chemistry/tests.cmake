@@ -1,4 +1,6 @@
 # The computations of this section.
 pelagrum_calc_test(pelagrum_chemistry_calc_tests
   ${CMAKE_CURRENT_LIST_DIR}/computations_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/magnesium_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/balling_consumption_test.cpp
 )
