@@ -9,6 +9,8 @@ const PageEntry kChemistryPages[] = {
     {"TabSheet1", "Баллинг-метод", &FillBallingPage},
     {"TabSheet8", "Буфер (KH)", &FillBufferPage},
     {"TabSheet5", "Удобрения/микроэлементы", &FillNutrientsPage},
+    {"MagnesiumPage", "Магний", &FillMagnesiumPage},
+    {"ConsumptionPage", "Расход (Баллинг)", &FillConsumptionPage},
 };
 
 const PageEntry kAquariumPages[] = {
@@ -18,6 +20,7 @@ const PageEntry kAquariumPages[] = {
     // Water changes: a page that was never filled. The page is disabled, but
     // its tab still brings it to the front.
     {"TabSheet9", "Подмены воды", nullptr},
+    {"TankShapesPage", "Другие формы", &FillTankShapesPage},
 };
 
 const PageEntry kMiscellaneousPages[] = {
@@ -28,6 +31,7 @@ const PageEntry kMiscellaneousPages[] = {
 const PageEntry kConversionPages[] = {
     {"TabSheet13", "Общие", &FillConvertersPage},
     {"TabSheet14", "Соленость", &FillSalinityPage},
+    {"ConductivityPage", "Электропроводность", &FillConductivityPage},
 };
 
 const SectionEntry kSections[] = {

@@ -16,13 +16,17 @@ void FillCalciumPage(QWidget* page);
 void FillBallingPage(QWidget* page);
 void FillBufferPage(QWidget* page);
 void FillNutrientsPage(QWidget* page);
+void FillMagnesiumPage(QWidget* page);
+void FillConsumptionPage(QWidget* page);
 void FillTankVolumePage(QWidget* page);
 void FillGlassThicknessPage(QWidget* page);
 void FillSubstratePage(QWidget* page);
+void FillTankShapesPage(QWidget* page);
 void FillElectricityPage(QWidget* page);
 void FillHeaterPage(QWidget* page);
 void FillConvertersPage(QWidget* page);
 void FillSalinityPage(QWidget* page);
+void FillConductivityPage(QWidget* page);
 
 struct PageEntry {
     const char* name;        // the page's object name

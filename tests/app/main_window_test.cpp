@@ -74,17 +74,21 @@ TEST_F(StartUp, PageControlsAndTabs) {
     const Expected expected[] = {
         {1,
          "ChemPageControl",
-         {"Добавки кальция", "Баллинг-метод", "Буфер (KH)", "Удобрения/микроэлементы"},
-         {"TabSheet2", "TabSheet1", "TabSheet8", "TabSheet5"}},
+         {"Добавки кальция", "Баллинг-метод", "Буфер (KH)", "Удобрения/микроэлементы", "Магний",
+          "Расход (Баллинг)"},
+         {"TabSheet2", "TabSheet1", "TabSheet8", "TabSheet5", "MagnesiumPage", "ConsumptionPage"}},
         {2,
          "AquariumPageControl",
-         {"Объем аквариума", "Толщина стекол", "Грунт", "Подмены воды"},
-         {"TabSheet6", "TabSheet3", "TabSheet4", "TabSheet9"}},
+         {"Объем аквариума", "Толщина стекол", "Грунт", "Подмены воды", "Другие формы"},
+         {"TabSheet6", "TabSheet3", "TabSheet4", "TabSheet9", "TankShapesPage"}},
         {3,
          "DifferentPageControl",
          {"Потребление электроэнергии", "Мощность нагревателя"},
          {"TabSheet10", "TabSheet11"}},
-        {4, "ConvertPageControl", {"Общие", "Соленость"}, {"TabSheet13", "TabSheet14"}},
+        {4,
+         "ConvertPageControl",
+         {"Общие", "Соленость", "Электропроводность"},
+         {"TabSheet13", "TabSheet14", "ConductivityPage"}},
     };
     for (const Expected& e : expected) {
         QTabWidget* pages = window()->pageControl(e.section);

@@ -34,11 +34,12 @@ protected:
 
 TEST_F(BallingPageTest, ChemistryPagesInTabOrder) {
     QTabWidget* chemistry = pageControl();
-    const QStringList names = {"TabSheet2", "TabSheet1", "TabSheet8", "TabSheet5"};
-    const QStringList captions = {"Добавки кальция", "Баллинг-метод", "Буфер (KH)",
-                                  "Удобрения/микроэлементы"};
-    ASSERT_EQ(chemistry->count(), 4);
-    for (int i = 0; i < 4; ++i) {
+    const QStringList names = {"TabSheet2", "TabSheet1",     "TabSheet8",
+                               "TabSheet5", "MagnesiumPage", "ConsumptionPage"};
+    const QStringList captions = {"Добавки кальция",         "Баллинг-метод", "Буфер (KH)",
+                                  "Удобрения/микроэлементы", "Магний",        "Расход (Баллинг)"};
+    ASSERT_EQ(chemistry->count(), 6);
+    for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(chemistry->widget(i)->objectName(), names[i]);
         EXPECT_EQ(chemistry->tabText(i), captions[i]);
     }

@@ -133,14 +133,16 @@ TEST_F(ConvertersPageTest, RoundTripsThroughTheFields) {
     }
 }
 
-TEST_F(ConvertersPageTest, TwoPagesWithTheConvertersInFront) {
+TEST_F(ConvertersPageTest, ThreePagesWithTheConvertersInFront) {
     QTabWidget* pages = conversion();
     EXPECT_EQ(pages->objectName(), "ConvertPageControl");
-    ASSERT_EQ(pages->count(), 2);
+    ASSERT_EQ(pages->count(), 3);
     EXPECT_EQ(pages->widget(0)->objectName(), "TabSheet13");
     EXPECT_EQ(pages->tabText(0), "Общие");
     EXPECT_EQ(pages->widget(1)->objectName(), "TabSheet14");
     EXPECT_EQ(pages->tabText(1), "Соленость");
+    EXPECT_EQ(pages->widget(2)->objectName(), "ConductivityPage");
+    EXPECT_EQ(pages->tabText(2), "Электропроводность");
     EXPECT_EQ(pages->currentIndex(), 0);
 }
 

@@ -1,0 +1,50 @@
+// "Электропроводность": the salinity of a sample from a conductivity meter,
+// and with it the density and the specific gravity.
+#include "calc/convert/conductivity.h"
+#include "pages/page_engine.h"
+#include "pages/sections.h"
+
+namespace {
+
+enum Field { Conductivity, Temperature };
+enum Check { Compensated };
+enum Result { Salinity, Density, Gravity };
+
+// A meter that compensates shows the conductivity at 25 °C.
+constexpr long double kCompensatedTemperature = 25;
+
+const PageSpec kConductivityPage = {
+    .items =
+        {
+            NumericSpec{"CondValueEdit", "Электропроводность (мСм/см):", kFloat, 53.00L, 0, 100,
+                        0.1L, 2},
+            CheckSpec{"CondCompensatedCheck", "Прибор приводит показание к 25 °C"},
+            NumericSpec{"CondTempEdit", "Температура пробы (°C):", kFloat, 25.0L, -2, 35, 0.5L, 1},
+            ButtonSpec{"CondCalculateButton"},
+            PageResultSpec{"CondSalinityResult", "Соленость (psu):", {2}},
+            PageResultSpec{"CondDensityResult", "Плотность (кг/м3):", {2}},
+            PageResultSpec{"CondGravityResult", "Удельный вес при 25/25 °C:", {4}},
+        },
+    .emptying = Emptying::AnyInput,
+    .calculate =
+        [](const PageInputs& in, PageResults& out) {
+            const long double temperature =
+                in.checked(Compensated) ? kCompensatedTemperature : in.number(Temperature);
+            const auto reading = ReadConductivity(in.number(Conductivity), temperature);
+            if (!reading) {
+                return Outcome::Refused;  // outside the scale's 2 to 42 psu
+            }
+            out.write(Salinity, reading->salinity);
+            out.write(Density, reading->density);
+            out.write(Gravity, reading->gravity);
+            return Outcome::Done;
+        },
+    .follow =
+        [](PageControls& page) { page.setFieldEnabled(Temperature, !page.checked(Compensated)); },
+};
+
+}  // namespace
+
+void FillConductivityPage(QWidget* page) {
+    BuildCalculatorPage(page, kConductivityPage);
+}

@@ -1,0 +1,75 @@
+// "Другие формы": the water volume of tanks that are not rectangular.
+#include "calc/tank/tank_shapes.h"
+#include "pages/page_engine.h"
+#include "pages/sections.h"
+
+namespace {
+
+enum Field { SizeA, SizeB, SizeC, Height, Gap };
+enum Group { Shape };
+enum Result { Volume };
+
+const PageSpec kTankShapesPage = {
+    .items =
+        {
+            OptionGroupSpec{
+                "Форма:",
+                {{"ShapeCylinderRadio", "Цилиндр", int(TankShape::Cylinder), true},
+                 {"ShapeCornerRadio", "Угловой (четверть круга)", int(TankShape::Corner)},
+                 {"ShapeHexagonRadio", "Шестигранный", int(TankShape::Hexagon)},
+                 {"ShapeBowFrontRadio", "С выпуклой передней стенкой", int(TankShape::BowFront)}}},
+            NumericSpec{"ShapeSizeAEdit", "Диаметр (см.):", kFloat, 50.0L, 0, 1000, 1, 1},
+            NumericSpec{"ShapeSizeBEdit", "Глубина у боковых стенок (см.):", kFloat, 40.0L, 0, 1000,
+                        1, 1},
+            NumericSpec{"ShapeSizeCEdit", "Выпуклость передней стенки (см.):", kFloat, 10.0L, 0,
+                        1000, 1, 1},
+            NumericSpec{"ShapeHeightEdit", "Высота (см.):", kFloat, 50.0L, 0, 1000, 1, 1},
+            NumericSpec{"ShapeGapEdit", "Не доливается до верха (см.):", kFloat, 2.0L, 0, 1000,
+                        0.5L, 1},
+            NextColumn{},
+            ButtonSpec{"ShapeCalculateButton"},
+            PageResultSpec{"ShapeVolumeResult", "Объем воды (л.):", {2}},
+        },
+    .emptying = Emptying::AnyInput,
+    .calculate =
+        [](const PageInputs& in, PageResults& out) {
+            const auto volume =
+                TankShapeVolume(in.option<TankShape>(Shape), in.number(SizeA), in.number(SizeB),
+                                in.number(SizeC), in.number(Height), in.number(Gap));
+            if (!volume) {
+                return Outcome::Refused;  // the bulge would overhang the side walls
+            }
+            out.write(Volume, *volume);
+            return Outcome::Done;
+        },
+    // The first size is what the shape is measured by; only the bow front has
+    // the other two.
+    .follow =
+        [](PageControls& page) {
+            const auto shape = page.option<TankShape>(Shape);
+            const char* label = "Диаметр (см.):";
+            switch (shape) {
+                case TankShape::Cylinder:
+                    label = "Диаметр (см.):";
+                    break;
+                case TankShape::Corner:
+                    label = "Радиус (см.):";
+                    break;
+                case TankShape::Hexagon:
+                    label = "Сторона (см.):";
+                    break;
+                case TankShape::BowFront:
+                    label = "Длина (см.):";
+                    break;
+            }
+            page.setFieldLabel(SizeA, QString::fromUtf8(label));
+            page.setFieldEnabled(SizeB, shape == TankShape::BowFront);
+            page.setFieldEnabled(SizeC, shape == TankShape::BowFront);
+        },
+};
+
+}  // namespace
+
+void FillTankShapesPage(QWidget* page) {
+    BuildCalculatorPage(page, kTankShapesPage);
+}
