@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/banner_rotator.h"
 #include "app/main_form.h"
 #include "http_test_server.h"
 #include "ui/panel_button.h"
@@ -56,7 +57,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "the main window was never activated\n");
         return 1;
     }
-    WaitUntil([] { return MainForm->BannerPhase == 0; });
+    WaitUntil([] { return MainForm->banner().phase() == BannerRotator::Resting; });
 
     const int runs = 9;
     std::vector<double> slides;
@@ -68,7 +69,7 @@ int main(int argc, char* argv[]) {
         WaitUntil([] { return !MainForm->sectionSlideRunning(); });
         slides.push_back(clock.nsecsElapsed() / 1e6);
         // Let the banner that the click rotated come to rest.
-        WaitUntil([] { return MainForm->BannerPhase == 0; });
+        WaitUntil([] { return MainForm->banner().phase() == BannerRotator::Resting; });
     }
 
     std::vector<double> banners;
@@ -76,7 +77,7 @@ int main(int argc, char* argv[]) {
         QElapsedTimer clock;
         clock.start();
         MainForm->ShowNextBanner();
-        WaitUntil([] { return MainForm->BannerPhase == 0; });
+        WaitUntil([] { return MainForm->banner().phase() == BannerRotator::Resting; });
         banners.push_back(clock.nsecsElapsed() / 1e6);
     }
     std::printf("slide-ms %.1f nominal-ms %d\n", Median(slides), 26 * 20);

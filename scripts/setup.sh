@@ -1,23 +1,22 @@
 # Shared set-up of scripts/run and scripts/test (sourced, not run): installs
 # the Debian packages the build needs when they are missing, then configures
-# and builds into build/ (or $PELAGRUM_BUILD_DIR).
+# and builds. Each script has a build folder of its own (scripts/run build-run/,
+# scripts/test build/, or $PELAGRUM_BUILD_DIR), so neither undoes the other.
 
 PELAGRUM_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-PELAGRUM_BUILD_DIR="${PELAGRUM_BUILD_DIR:-$PELAGRUM_ROOT/build}"
 
-# What building and running need on Debian 12 (GoogleTest too: the tests are
-# configured with the rest).
+# What building and running the program need on Debian 12.
 PELAGRUM_PACKAGES=(
     cmake
     ninja-build
     g++
     qt6-base-dev
-    libgtest-dev
     fonts-dejavu-core
 )
 
 # What only the test suite needs besides.
 PELAGRUM_TEST_PACKAGES=(
+    libgtest-dev
     # The Windows way of opening links is tested with MinGW under Wine.
     g++-mingw-w64-x86-64
     wine64
@@ -45,9 +44,13 @@ pelagrum_install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# pelagrum_build TARGET [CMAKE OPTION...]: builds TARGET ("all" for everything)
+# in $PELAGRUM_BUILD_DIR.
 pelagrum_build() {
+    local target=$1
+    shift
     pelagrum_install_packages "${PELAGRUM_PACKAGES[@]}"
     # Configuring again is quick when nothing changed, and applies new options.
     cmake -S "$PELAGRUM_ROOT" -B "$PELAGRUM_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-    cmake --build "$PELAGRUM_BUILD_DIR" --parallel
+    cmake --build "$PELAGRUM_BUILD_DIR" --parallel --target "$target"
 }

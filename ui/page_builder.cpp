@@ -85,11 +85,16 @@ QList<QRadioButton*> PageColumn::addOptions(const QString& caption,
     return buttons;
 }
 
-QPushButton* PageColumn::addButton(const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, column_);
+QPushButton* MakeButton(const char* name, const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     button->setDefault(false);
+    return button;
+}
+
+QPushButton* PageColumn::addButton(const char* name, const QString& caption) {
+    QPushButton* button = MakeButton(name, caption, column_);
     layout_->addWidget(button);
     layout_->addSpacing(6);
     return button;

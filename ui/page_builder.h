@@ -46,6 +46,10 @@ inline constexpr auto kFloat = NumericField::ValueType::Float;
 // A numeric field made from its settings, holding its default value.
 NumericField* MakeNumericField(const NumericSpec& numeric, QWidget* parent);
 
+// A push button with its name that never acts as the window's default
+// button (Enter in a field does not press it).
+QPushButton* MakeButton(const char* name, const QString& caption, QWidget* parent);
+
 // A label made for a field: it is the field's buddy, and the field carries
 // the label's text as its accessible name.
 QLabel* MakeFieldLabel(const QString& text, QWidget* field, QWidget* parent,

@@ -94,9 +94,7 @@ NutrientsPage::NutrientsPage(QWidget* page) : QObject(page) {
     tankLayout->addWidget(MakeFieldLabel(QString::fromUtf8(kTankVolume.label), tankVolume_, tank));
     tankLayout->addWidget(tankVolume_);
 
-    auto* calculateButton = new QPushButton(QStringLiteral("Рассчитать!"), page);
-    calculateButton->setObjectName(QStringLiteral("BitBtn19"));
-    calculateButton->setAutoDefault(false);
+    QPushButton* calculateButton = MakeButton("BitBtn19", QStringLiteral("Рассчитать!"), page);
 
     auto* layout = new QGridLayout(page);
     layout->setContentsMargins(8, 4, 8, 4);

@@ -106,10 +106,7 @@ NumericField* AddField(const NumericSpec& settings, const char* unit, QGroupBox*
 
 QPushButton* AddButton(const char* name, const QString& caption, QGroupBox* box,
                        QVBoxLayout* buttons) {
-    auto* button = new QPushButton(caption, box);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    button->setDefault(false);
+    QPushButton* button = MakeButton(name, caption, box);
     button->setFont(SerifFont(21, true));
     button->setFixedSize(89, 16);
     buttons->addWidget(button);

@@ -194,10 +194,7 @@ ElectricityPage::ElectricityPage(QWidget* page) : QObject(page) {
     total->setFont(totalFont);
     grid->addWidget(total, kTotalRow, Equipment);
 
-    auto* calculateButton = new QPushButton(QStringLiteral("Рассчитать!"), page);
-    calculateButton->setObjectName(QStringLiteral("BitBtn16"));
-    calculateButton->setAutoDefault(false);
-    calculateButton->setDefault(false);
+    QPushButton* calculateButton = MakeButton("BitBtn16", QStringLiteral("Рассчитать!"), page);
     grid->addWidget(calculateButton, kTotalRow, Power, 1, 2, Qt::AlignLeft);
 
     grid->setRowStretch(kTotalRow + 1, 1);
