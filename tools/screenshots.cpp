@@ -14,6 +14,7 @@
 
 #include "app/application.h"
 #include "app/main_form.h"
+#include "app/section_switcher.h"
 #include "ui/panel_button.h"
 
 namespace {
@@ -34,7 +35,7 @@ int main(int argc, char* argv[]) {
     InitApplication(application);
     MainForm->show();
     MainForm->activateWindow();
-    if (!QTest::qWaitFor([] { return !MainForm->FirstActivation; }, 10000)) {
+    if (!QTest::qWaitFor([] { return MainForm->firstActivationDone(); }, 10000)) {
         std::fprintf(stderr, "the main window was never activated\n");
         return 1;
     }
@@ -42,7 +43,7 @@ int main(int argc, char* argv[]) {
 
     int saved = 0;
     for (int section = 1; section <= 4; ++section) {
-        if (section != MainForm->CurrentSection) {
+        if (section != MainForm->sections().currentSection()) {
             QTest::mouseClick(MainForm->sectionButton(section), Qt::LeftButton);
             if (!QTest::qWaitFor([] { return !MainForm->sectionSlideRunning(); }, 5000)) {
                 std::fprintf(stderr, "the slide to section %d did not end\n", section);
