@@ -93,6 +93,7 @@ CalculatorPage::CalculatorPage(QWidget* page, const PageSpec& spec) : QObject(pa
     setObjectName(QStringLiteral("CalculatorPage"));
     QWidget* host = spec.frame ? spec.frame(page) : page;
     PageColumn column(host, PageColumn::kWidth, spec.margins);
+    column.setCompact(spec.compact);
     std::vector<QWidget*> inputs;  // whose changes follow and empty
     std::vector<QWidget*> optionInputs;
 

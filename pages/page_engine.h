@@ -147,6 +147,8 @@ struct PageSpec {
     // box, a panel) is made for them, and the margins around the columns.
     std::function<QWidget*(QWidget* page)> frame;
     QMargins margins{8, 8, 8, 8};
+    // Compact spacing (PageColumn::setCompact), for long columns.
+    bool compact = false;
     // Object names in Tab order, when it differs from the order of the items.
     std::vector<const char*> tabOrder;
 };

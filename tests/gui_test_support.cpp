@@ -119,8 +119,9 @@ void SectionTest::SetUp() {
     const SectionEntry& section = Sections()[section_ - 1];
     pages_ = MakeSectionPages(section);
     FillSectionPages(pages_, section);
-    // The size of the section area in the main window.
-    pages_->resize(792, 410);
+    // The size of the section area in the main window under a window manager
+    // (openbox: 800 x 600 outside with a 21-pixel title bar).
+    pages_->resize(798, 392);
     ShowAndActivate(pages_);
 }
 

@@ -63,7 +63,7 @@ NumericField* PageColumn::addField(const NumericSpec& settings, QLabel** label) 
     }
     layout_->addWidget(fieldLabel);
     layout_->addWidget(field);
-    layout_->addSpacing(4);
+    layout_->addSpacing(compact_ ? 0 : 4);
     return field;
 }
 
@@ -71,6 +71,10 @@ QList<QRadioButton*> PageColumn::addOptions(const QString& caption,
                                             const QList<OptionSpec>& options) {
     auto* box = new QGroupBox(caption, column_);
     auto* boxLayout = new QVBoxLayout(box);
+    if (compact_) {
+        boxLayout->setContentsMargins(8, 2, 8, 2);
+        boxLayout->setSpacing(0);
+    }
     QList<QRadioButton*> buttons;
     for (const OptionSpec& option : options) {
         auto* button = new QRadioButton(QString::fromUtf8(option.caption), box);
@@ -81,7 +85,7 @@ QList<QRadioButton*> PageColumn::addOptions(const QString& caption,
         buttons.append(button);
     }
     layout_->addWidget(box);
-    layout_->addSpacing(4);
+    layout_->addSpacing(compact_ ? 0 : 4);
     return buttons;
 }
 

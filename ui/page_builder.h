@@ -77,6 +77,10 @@ public:
     void addWidget(QWidget* widget);
     // Starts a new column at the right of the last one; what is added next goes there.
     void startNextColumn(int width = kWidth);
+    // Compact spacing for what is added next: no gap after a field or an
+    // option group, and option groups with narrow margins; for pages whose
+    // columns are long.
+    void setCompact(bool compact) { compact_ = compact; }
 
     QWidget* column() const { return column_; }
     QVBoxLayout* layout() const { return layout_; }
@@ -88,6 +92,7 @@ private:
     QWidget* page_;
     QWidget* column_ = nullptr;
     QVBoxLayout* layout_ = nullptr;
+    bool compact_ = false;
 };
 
 // An empty tab page with its name.

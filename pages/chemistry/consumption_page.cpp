@@ -46,6 +46,8 @@ const PageSpec kConsumptionPage = {
             out.write(Solution3, doses.solution3);
             return Outcome::Done;
         },
+    .margins = {8, 4, 8, 4},
+    .compact = true,
 };
 
 }  // namespace

@@ -66,6 +66,8 @@ const PageSpec kTankShapesPage = {
             page.setFieldEnabled(SizeB, shape == TankShape::BowFront);
             page.setFieldEnabled(SizeC, shape == TankShape::BowFront);
         },
+    .margins = {8, 4, 8, 4},
+    .compact = true,
 };
 
 }  // namespace

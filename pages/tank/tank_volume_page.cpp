@@ -46,6 +46,8 @@ const PageSpec kTankVolumePage = {
         return box;
     },
     .margins = {8, 2, 8, 2},
+    // Five fields, the button and two results fill the section's height.
+    .compact = true,
 };
 
 }  // namespace

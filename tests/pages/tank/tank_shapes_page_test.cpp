@@ -1,0 +1,336 @@
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "tank_page_test.h"
+#include "ui/result_field.h"
+
+namespace {
+
+class TankShapesPageTest : public TankPageTest {
+protected:
+    void SetUp() override {
+        TankPageTest::SetUp();
+        showPage("TankShapesPage");
+    }
+    QWidget* page() { return Find<QWidget>(window(), "TankShapesPage"); }
+    NumericField* sizeA() { return Find<NumericField>(page(), "ShapeSizeAEdit"); }
+    NumericField* sizeB() { return Find<NumericField>(page(), "ShapeSizeBEdit"); }
+    NumericField* sizeC() { return Find<NumericField>(page(), "ShapeSizeCEdit"); }
+    NumericField* height() { return Find<NumericField>(page(), "ShapeHeightEdit"); }
+    NumericField* gap() { return Find<NumericField>(page(), "ShapeGapEdit"); }
+    std::vector<NumericField*> fields() { return {sizeA(), sizeB(), sizeC(), height(), gap()}; }
+    QRadioButton* shape(const char* name) { return Find<QRadioButton>(page(), name); }
+    QPushButton* button() { return Find<QPushButton>(page(), "ShapeCalculateButton"); }
+    ResultField* result() { return Find<ResultField>(page(), "ShapeVolumeResult"); }
+    void calculate() { Click(button()); }
+    // A click on the option's circle: a short caption leaves most of the
+    // option's width outside what takes a click.
+    static void choose(QRadioButton* option) {
+        QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
+    }
+    QLabel* labelOf(const QWidget* widget) {
+        for (QLabel* label : page()->findChildren<QLabel*>()) {
+            if (label->buddy() == widget) {
+                return label;
+            }
+        }
+        ADD_FAILURE() << "no label for " << widget->objectName().toStdString();
+        return nullptr;
+    }
+    // Types the sizes into the fields that are enabled for the chosen shape.
+    void enter(const char* shapeName, const char* const (&sizes)[5]) {
+        choose(shape(shapeName));
+        ASSERT_TRUE(shape(shapeName)->isChecked());
+        for (std::size_t n = 0; n < 5; ++n) {
+            if (fields()[n]->isEnabled()) {
+                TypeInto(fields()[n], sizes[n]);
+            }
+        }
+    }
+};
+
+TEST_F(TankShapesPageTest, FieldsClampAndStepAsSet) {
+    const struct {
+        const char* name;
+        const char* label;
+        long double increment;
+        const char* shown;
+        const char* stepped;  // after the Up key
+    } settings[] = {
+        {"ShapeSizeAEdit", "Диаметр (см.):", 1, "50,0", "51,0"},
+        {"ShapeSizeBEdit", "Глубина у боковых стенок (см.):", 1, "40,0", "41,0"},
+        {"ShapeSizeCEdit", "Выпуклость передней стенки (см.):", 1, "10,0", "11,0"},
+        {"ShapeHeightEdit", "Высота (см.):", 1, "50,0", "51,0"},
+        {"ShapeGapEdit", "Не доливается до верха (см.):", 0.5L, "2,0", "2,5"},
+    };
+    // The bow front enables every field.
+    choose(shape("ShapeBowFrontRadio"));
+    for (const auto& f : settings) {
+        auto* field = Find<NumericField>(page(), f.name);
+        ASSERT_NE(field, nullptr);
+        const NumericField::Settings& s = field->settings();
+        EXPECT_EQ(s.type, NumericField::ValueType::Float) << f.name;
+        EXPECT_EQ(s.decimal, 1) << f.name;
+        EXPECT_EQ(s.minValue, 0) << f.name;
+        EXPECT_EQ(s.maxValue, 1000) << f.name;
+        EXPECT_EQ(s.increment, f.increment) << f.name;
+        EXPECT_EQ(field->text(), f.shown) << f.name;
+        QLabel* label = labelOf(field);
+        ASSERT_NE(label, nullptr);
+        if (field != sizeA()) {
+            EXPECT_EQ(label->text(), f.label) << f.name;
+            EXPECT_EQ(field->accessibleName(), f.label) << f.name;
+        }
+
+        FocusOn(field);
+        QTest::keyClick(field, Qt::Key_Up);
+        EXPECT_EQ(field->text(), f.stepped) << f.name;
+        TypeInto(field, "1000.1");
+        FocusOn(button());
+        EXPECT_EQ(field->text(), "1000,0") << f.name;
+        TypeInto(field, "-0.5");
+        FocusOn(button());
+        EXPECT_EQ(field->text(), "0,0") << f.name;
+        TypeInto(field, "12.34");
+        FocusOn(button());
+        EXPECT_EQ(field->text(), "12,3") << f.name;
+    }
+}
+
+// The first size is what the shape is measured by; only the bow front has a
+// depth and a bulge. The disabled fields keep their values.
+TEST_F(TankShapesPageTest, TheShapeNamesTheFirstSizeAndEnablesTheOthers) {
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* sizeLabel;
+        bool bowFront;
+    } shapes[] = {
+        {"ShapeCylinderRadio", "Цилиндр", "Диаметр (см.):", false},
+        {"ShapeCornerRadio", "Угловой (четверть круга)", "Радиус (см.):", false},
+        {"ShapeHexagonRadio", "Шестигранный", "Сторона (см.):", false},
+        {"ShapeBowFrontRadio", "С выпуклой передней стенкой", "Длина (см.):", true},
+        {"ShapeCylinderRadio", "Цилиндр", "Диаметр (см.):", false},
+        {"ShapeBowFrontRadio", "С выпуклой передней стенкой", "Длина (см.):", true},
+        {"ShapeCornerRadio", "Угловой (четверть круга)", "Радиус (см.):", false},
+    };
+    auto* group = qobject_cast<QGroupBox*>(shape("ShapeCylinderRadio")->parentWidget());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->title(), "Форма:");
+    EXPECT_TRUE(shape("ShapeCylinderRadio")->isChecked());
+    QLabel* label = labelOf(sizeA());
+    ASSERT_NE(label, nullptr);
+    bool first = true;
+    for (const auto& s : shapes) {
+        if (!first) {
+            choose(shape(s.name));
+        }
+        first = false;
+        ASSERT_TRUE(shape(s.name)->isChecked()) << s.name;
+        EXPECT_EQ(shape(s.name)->text(), s.caption);
+        EXPECT_EQ(shape(s.name)->parentWidget(), group) << s.name;
+        EXPECT_EQ(label->text(), s.sizeLabel) << s.name;
+        EXPECT_EQ(labelOf(sizeA()), label) << s.name;
+        EXPECT_EQ(sizeA()->accessibleName(), s.sizeLabel) << s.name;
+        EXPECT_EQ(sizeB()->isEnabled(), s.bowFront) << s.name;
+        EXPECT_EQ(sizeC()->isEnabled(), s.bowFront) << s.name;
+        for (NumericField* always : {sizeA(), height(), gap()}) {
+            EXPECT_TRUE(always->isEnabled()) << s.name;
+        }
+        EXPECT_EQ(sizeB()->text(), "40,0");
+        EXPECT_EQ(sizeC()->text(), "10,0");
+    }
+}
+
+TEST_F(TankShapesPageTest, ButtonAndResultAtStart) {
+    EXPECT_EQ(button()->text(), "Рассчитать!");
+    EXPECT_EQ(result()->accessibleName(), "Объем воды (л.):");
+    QLabel* label = labelOf(result());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Объем воды (л.):");
+    EXPECT_TRUE(result()->isReadOnly());
+    EXPECT_FALSE(result()->hasFrame());
+    EXPECT_TRUE(result()->font().bold());
+    EXPECT_EQ(result()->font().pixelSize(), 16);
+    EXPECT_TRUE(result()->text().isEmpty());
+}
+
+// The shapes and the sizes down the left column; the button and the result
+// at its right; the page fits the section area.
+TEST_F(TankShapesPageTest, TwoColumnsThatFit) {
+    choose(shape("ShapeBowFrontRadio"));
+    std::vector<QWidget*> left = {shape("ShapeCylinderRadio")->parentWidget()};
+    for (NumericField* field : fields()) {
+        left.push_back(field);
+    }
+    const std::vector<QWidget*> right = {button(), result()};
+    int leftEdge = page()->width();
+    int rightOfLeft = 0;
+    for (const auto& column : {left, right}) {
+        for (std::size_t i = 0; i < column.size(); ++i) {
+            const QRect box(column[i]->mapTo(page(), QPoint()), column[i]->size());
+            const std::string name = column[i]->objectName().toStdString();
+            EXPECT_TRUE(column[i]->isVisible()) << name;
+            EXPECT_LE(box.bottom(), page()->height()) << name;
+            EXPECT_GE(box.height(), column[i]->minimumSizeHint().height()) << name << " squeezed";
+            if (i > 0) {
+                EXPECT_LT(column[i - 1]->mapTo(page(), QPoint()).y(), box.y()) << name;
+            }
+            if (column == left) {
+                rightOfLeft = std::max(rightOfLeft, box.right());
+            } else {
+                leftEdge = std::min(leftEdge, box.left());
+            }
+        }
+    }
+    EXPECT_LT(rightOfLeft, leftEdge) << "the button and the result stand right of the inputs";
+    EXPECT_LE(page()->minimumSizeHint().height(), page()->height());
+    EXPECT_LE(page()->minimumSizeHint().width(), page()->width());
+}
+
+// The shape is one stop, at its selected option; the depth and the bulge
+// take the focus only for the bow front.
+TEST_F(TankShapesPageTest, TabGoesThroughTheLeftColumnThenTheButtonAndTheResult) {
+    const struct {
+        const char* shape;
+        QStringList chain;
+    } cases[] = {
+        {"ShapeCylinderRadio",
+         {"ShapeCylinderRadio", "ShapeSizeAEdit", "ShapeHeightEdit", "ShapeGapEdit",
+          "ShapeCalculateButton", "ShapeVolumeResult"}},
+        {"ShapeBowFrontRadio",
+         {"ShapeBowFrontRadio", "ShapeSizeAEdit", "ShapeSizeBEdit", "ShapeSizeCEdit",
+          "ShapeHeightEdit", "ShapeGapEdit", "ShapeCalculateButton", "ShapeVolumeResult"}},
+    };
+    for (const auto& c : cases) {
+        choose(shape(c.shape));
+        FocusOn(shape(c.shape));
+        QStringList walked = {QApplication::focusWidget()->objectName()};
+        while (walked.size() < c.chain.size() && QApplication::focusWidget()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(walked.join(u' ').toStdString(), c.chain.join(u' ').toStdString()) << c.shape;
+    }
+}
+
+TEST_F(TankShapesPageTest, VolumesTypedThroughTheWidgets) {
+    struct Case {
+        const char* shape;
+        const char* sizes[5];  // a, b, c, height, gap
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"ShapeCylinderRadio", {"50", "", "", "50", "2"}, "94,25"},
+        {"ShapeCylinderRadio", {"100", "", "", "50", "2"}, "376,99"},
+        // A quarter circle of radius 50.
+        {"ShapeCornerRadio", {"50", "", "", "50", "2"}, "94,25"},
+        {"ShapeHexagonRadio", {"50", "", "", "50", "2"}, "311,77"},
+        {"ShapeBowFrontRadio", {"50", "40", "10", "50", "2"}, "112,50"},
+        // A half circle on a 100 x 40 rectangle.
+        {"ShapeBowFrontRadio", {"100", "40", "50", "50", "2"}, "380,50"},
+        // At most half the length.
+        {"ShapeBowFrontRadio", {"50", "40", "25", "50", "2"}, "143,12"},
+        // No bulge: a rectangle.
+        {"ShapeBowFrontRadio", {"50", "40", "0", "50", "2"}, "96,00"},
+        {"ShapeBowFrontRadio", {"0", "40", "0", "50", "2"}, "0,00"},
+        // Filled no higher than the gap.
+        {"ShapeBowFrontRadio", {"50", "40", "10", "2", "2"}, "0,00"},
+        {"ShapeCylinderRadio", {"50", "", "", "2", "2"}, "0,00"},
+        {"ShapeHexagonRadio", {"50", "", "", "1", "2"}, "0,00"},
+        {"ShapeCylinderRadio", {"50", "", "", "0", "0"}, "0,00"},
+        {"ShapeCylinderRadio", {"50", "", "", "1000", "0"}, "1963,50"},
+    };
+    for (const Case& c : cases) {
+        enter(c.shape, c.sizes);
+        calculate();
+        EXPECT_EQ(result()->text(), c.shown)
+            << c.shape << " " << c.sizes[0] << "/" << c.sizes[1] << "/" << c.sizes[2] << " h "
+            << c.sizes[3] << " gap " << c.sizes[4];
+    }
+}
+
+// A bulge of more than half the length would overhang the side walls: the
+// refusal box comes whatever the height, and nothing is written. The other
+// shapes do not read the bulge.
+TEST_F(TankShapesPageTest, ABulgeOverHalfTheLengthIsRefused) {
+    const struct {
+        const char* shape;
+        const char* sizes[5];
+        const char* shown;  // nullptr: refused
+    } cases[] = {
+        {"ShapeBowFrontRadio", {"50", "40", "25.1", "50", "2"}, nullptr},
+        {"ShapeBowFrontRadio", {"50", "40", "1000", "50", "2"}, nullptr},
+        {"ShapeBowFrontRadio", {"50", "40", "30", "2", "2"}, nullptr},
+        // The bulge of 30 stays in its disabled field.
+        {"ShapeCylinderRadio", {"50", "", "", "50", "2"}, "94,25"},
+        {"ShapeHexagonRadio", {"50", "", "", "50", "2"}, "311,77"},
+    };
+    for (const auto& c : cases) {
+        reactivate();
+        choose(shape("ShapeCylinderRadio"));
+        TypeInto(sizeA(), "50");
+        TypeInto(height(), "50");
+        TypeInto(gap(), "2");
+        calculate();
+        ASSERT_EQ(result()->text(), "94,25");
+
+        enter(c.shape, c.sizes);
+        EXPECT_TRUE(result()->text().isEmpty());
+        MessageBoxAnswerer answerer;
+        calculate();
+        const std::string what = std::string(c.shape) + " " + c.sizes[0] + "/" + c.sizes[1] + "/" +
+                                 c.sizes[2] + " h " + c.sizes[3];
+        if (c.shown) {
+            EXPECT_TRUE(answerer.seen().empty()) << what;
+            EXPECT_EQ(sizeC()->text(), "30,0") << what;
+            EXPECT_EQ(result()->text(), c.shown) << what;
+        } else {
+            ASSERT_EQ(answerer.seen().size(), 1u) << what;
+            EXPECT_EQ(answerer.seen()[0].title, "Пелагрум");
+            EXPECT_EQ(answerer.seen()[0].text, "Неверные параметры!");
+            EXPECT_EQ(answerer.seen()[0].icon, QMessageBox::NoIcon);
+            EXPECT_TRUE(result()->text().isEmpty()) << what;
+        }
+    }
+}
+
+TEST_F(TankShapesPageTest, EveryChangeEmptiesTheResult) {
+    choose(shape("ShapeBowFrontRadio"));
+    for (NumericField* field : fields()) {
+        const std::string name = field->objectName().toStdString();
+        const QString shown = field->text();
+        calculate();
+        ASSERT_EQ(result()->text(), "112,50") << name;
+        FocusOn(field);
+        field->end(false);
+        QTest::keyClick(field, Qt::Key_5);
+        EXPECT_TRUE(result()->text().isEmpty()) << "typing into " << name;
+        TypeInto(field, shown);
+
+        calculate();
+        ASSERT_FALSE(result()->text().isEmpty());
+        SpinButton* arrows = field->spinButton();
+        QTest::mouseClick(arrows, Qt::LeftButton, Qt::NoModifier, QPoint(arrows->width() / 2, 2));
+        EXPECT_TRUE(result()->text().isEmpty()) << "upper arrow of " << name;
+
+        calculate();
+        ASSERT_FALSE(result()->text().isEmpty());
+        QTest::keyClick(field, Qt::Key_Down);
+        EXPECT_TRUE(result()->text().isEmpty()) << "Down key in " << name;
+        EXPECT_EQ(field->text(), shown);
+    }
+    for (const char* name :
+         {"ShapeCylinderRadio", "ShapeCornerRadio", "ShapeHexagonRadio", "ShapeBowFrontRadio"}) {
+        calculate();
+        ASSERT_FALSE(result()->text().isEmpty());
+        choose(shape(name));
+        ASSERT_TRUE(shape(name)->isChecked());
+        EXPECT_TRUE(result()->text().isEmpty()) << "choosing " << name;
+    }
+}
+
+}  // namespace
