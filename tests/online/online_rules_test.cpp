@@ -96,6 +96,9 @@ TEST(ContentLines, SplitsAtCrLfOnly) {
 }
 
 TEST(ContentLines, DecodesWindows1251AndCutsLongLines) {
+    // Qt builds without ICU have no windows-1251 decoder; the content would
+    // then be unreadable.
+    ASSERT_TRUE(ContentDecoderAvailable()) << "no decoder for the content files in this Qt build";
     // "Новости" and "ёЁ№" in Windows-1251.
     const QByteArray body = "\xCD\xEE\xE2\xEE\xF1\xF2\xE8\r\n\xB8\xA8\xB9";
     EXPECT_EQ(ContentLines(body), QStringList({"Новости", "ёЁ№"}));
