@@ -40,7 +40,7 @@ TEST_F(VersionCheck, AnyOtherNonEmptyFirstLineAnnouncesANewVersion) {
 
 TEST_F(VersionCheck, TheWindowAndItsButton) {
     startWindows();
-    EXPECT_EQ(NewVersionForm->windowTitle(), "");
+    EXPECT_EQ(NewVersionForm->windowTitle(), "Пелагрум");
     EXPECT_EQ(NewVersionForm->size(), QSize(434, 85));
     EXPECT_EQ(Find<ShadowLabel>(NewVersionForm, "RxLabel1")->text(),
               "Доступна новая версия порграммы!");
