@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/application.h"
+#include "app/main_form.h"
 #include "gui_test_support.h"
 #include "ui/locale_settings.h"
 #include "ui/messages.h"
@@ -480,6 +482,26 @@ TEST_F(FieldWindow, SwitchingToAnotherWindowAndBackKeepsAHalfTypedValue) {
         leave();
         EXPECT_EQ(field->text(), field == ppm ? "1000000" : "4,50 ₽");
     }
+}
+
+// Qt's own texts are Russian like the program's: the fields' context menu.
+TEST(QtTexts, TheContextMenuSpeaksRussian) {
+    InitApplication(*qApp);
+    ShowAndActivate(MainForm);
+    auto* field = Find<NumericField>(MainForm, "CaAddRxSpinEdit1");
+    FocusOn(field);
+    QMenu* menu = OpenContextMenu(field);
+    ASSERT_NE(menu, nullptr);
+    QStringList captions;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            captions << action->text().section(u'\t', 0, 0).remove(u'&');
+        }
+    }
+    menu->close();
+    ShutdownApplication();
+    EXPECT_EQ(captions, QStringList({"Отменить действие", "Повторить действие", "Вырезать",
+                                     "Копировать", "Вставить", "Удалить", "Выделить всё"}));
 }
 
 TEST(Messages, FullStopRule) {
