@@ -14,6 +14,8 @@ PELAGRUM_PACKAGES=(
     qt6-base-dev
     libgtest-dev
     fonts-dejavu-core
+    # Links open through xdg-open.
+    xdg-utils
     # Qt's own texts (context menus, standard buttons) in Russian.
     qt6-translations-l10n
 )
