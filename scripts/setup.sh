@@ -28,6 +28,12 @@ PELAGRUM_TEST_PACKAGES=(
     # The install tree is checked with the free desktop's validators.
     desktop-file-utils
     appstream
+    # The tests under a real X server: a virtual X server, a window manager,
+    # and XCB with its XTEST extension for the test's own clicks.
+    xvfb
+    openbox
+    libxcb1-dev
+    libxcb-xtest0-dev
 )
 
 pelagrum_install_packages() {
