@@ -34,8 +34,15 @@ if(PELAGRUM_XVFB AND PELAGRUM_OPENBOX AND PELAGRUM_XDG_OPEN AND PELAGRUM_UPDATE_
     PELAGRUM_PROGRAM="$<TARGET_FILE:pelagrum>"
     PELAGRUM_ICONS="${PROJECT_SOURCE_DIR}/packaging/icons")
   add_dependencies(pelagrum_xserver_tests pelagrum)
+  set(xserver_test_properties TIMEOUT 180 LABELS xserver)
+  if(PELAGRUM_SANITIZE)
+    # The xcb platform's keyboard library trips AddressSanitizer's strict
+    # string checks (see asan.supp).
+    list(APPEND xserver_test_properties ENVIRONMENT_MODIFICATION
+      "ASAN_OPTIONS=string_append::suppressions=${CMAKE_CURRENT_LIST_DIR}/asan.supp")
+  endif()
   gtest_discover_tests(pelagrum_xserver_tests DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 180 LABELS xserver)
+    PROPERTIES ${xserver_test_properties})
 else()
   message(STATUS "Xvfb, openbox, xdg-utils, desktop-file-utils or the XCB XTEST files are missing: the X-server tests are left out")
 endif()
