@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
+#include <cstring>
 
 #include "app/application.h"
 #include "app/main_form.h"
