@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMoveEvent>
 #include <QProcess>
@@ -209,6 +210,8 @@ TEST_F(Window, EveryWindowShowsTheProgramsIconAndItsClassIsPelagrum) {
     startProgram();
     const xcb_window_t window = xWindow(MainForm);
     EXPECT_EQ(WindowClass(x_, window).value(1), "pelagrum");
+    // The desktop entry's name, which Wayland takes as the app id.
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "example.pelagrum.Pelagrum");
     const QMap<int, QImage> icons = WindowIcons(x_, window);
     EXPECT_EQ(QSet<int>(icons.keyBegin(), icons.keyEnd()), kIconSizes);
     for (int size : {16, 48, 256}) {
