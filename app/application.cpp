@@ -1,7 +1,11 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
+#include <QtGlobal>
 #include <cfenv>
 
 #include "about_form.h"
@@ -9,9 +13,29 @@
 #include "online/new_version_form.h"
 #include "ui/locale_settings.h"
 
+#ifndef PELAGRUM_APP_ID
+#define PELAGRUM_APP_ID "example.pelagrum.Pelagrum"
+#endif
+
 TMainForm* MainForm = nullptr;
 TAboutForm* AboutForm = nullptr;
 TNewVersionForm* NewVersionForm = nullptr;
+
+namespace {
+
+// Qt's own texts (context menus, standard buttons), installed while the
+// windows live.
+QTranslator* QtTexts = nullptr;
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/pelagrum/icons/%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+}  // namespace
 
 QString CreditLine() {
     return QStringLiteral("© Команда Pelagrum");
@@ -23,6 +47,20 @@ void InitApplication(QApplication& application) {
     // the platform would append to every window caption.
     application.setApplicationName(QStringLiteral("pelagrum"));
     application.setApplicationVersion(QString::fromLatin1(kProgramVersion));
+    // The desktop entry's name (Wayland's app id) and the icon of every window.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PELAGRUM_APP_ID));
+    QApplication::setWindowIcon(ProgramIcon());
+
+    // The interface is Russian whatever the locale: so are Qt's own texts.
+    if (!QtTexts) {
+        QtTexts = new QTranslator(&application);
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (QtTexts->load(QStringLiteral("qtbase_ru"), folder)) {
+            QApplication::installTranslator(QtTexts);
+        } else {
+            qWarning("Qt's Russian texts (qtbase_ru) are missing from %s", qPrintable(folder));
+        }
+    }
 
     SetAppLocale(LocaleSettings::FromLocale(QLocale::system()));
 
@@ -43,4 +81,9 @@ void ShutdownApplication() {
     AboutForm = nullptr;
     delete MainForm;
     MainForm = nullptr;
+    if (QtTexts) {
+        QApplication::removeTranslator(QtTexts);
+        delete QtTexts;
+        QtTexts = nullptr;
+    }
 }

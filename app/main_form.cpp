@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -283,7 +284,11 @@ bool TMainForm::event(QEvent* event) {
 
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    FormShow();
+    // Only show() runs the show handler. A restore from minimised comes as a
+    // spontaneous show event from the window system.
+    if (!event->spontaneous()) {
+        FormShow();
+    }
 }
 
 void TMainForm::FormShow() {

@@ -6,8 +6,7 @@
 #include "win/windows_browser.h"
 #else
 #include <QProcess>
-
-#include "xdg_browser.h"
+#include <QStandardPaths>
 #endif
 
 #ifdef _WIN32
@@ -23,18 +22,17 @@ void OpenUrlInBrowser(const QString& url) {
 #else
 
 QString GetDefaultBrowserPath() {
-    if (const auto command = xdg_browser::FindHttpHandler()) {
-        return command->program;
-    }
-    return QStringLiteral("iexplore.exe");
+    return QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
 }
 
 void OpenUrlInBrowser(const QString& url) {
-    const auto command = xdg_browser::FindHttpHandler();
-    const QString program = command ? command->program : QStringLiteral("iexplore.exe");
-    const QStringList arguments =
-        xdg_browser::ExpandFieldCodes(command ? command->arguments : QStringList(), url);
-    QProcess::startDetached(program, arguments, QString());
+    // xdg-open knows the desktop's own opener and every way a browser can be
+    // registered (mimeapps.list, the desktop database); the address goes to
+    // it as one argument, with no shell in between.
+    const QString opener = GetDefaultBrowserPath();
+    if (!opener.isEmpty()) {
+        QProcess::startDetached(opener, {url}, QString());
+    }
 }
 
 #endif

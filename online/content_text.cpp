@@ -18,9 +18,29 @@ QString ContentAddress(const QString& baseUrl, const QString& storedPath) {
     return address;
 }
 
+namespace {
+
+QStringDecoder ContentDecoder() {
+#ifdef _WIN32
+    return QStringDecoder(QStringConverter::System);
+#else
+    return QStringDecoder("windows-1251");
+#endif
+}
+
+}  // namespace
+
+bool ContentDecoderAvailable() {
+    return ContentDecoder().isValid();
+}
+
 QStringList ContentLines(const QByteArray& body) {
-    QStringDecoder decoder("windows-1251");
-    const QString text = decoder.isValid() ? decoder.decode(body) : QString::fromLatin1(body);
+    QStringDecoder decoder = ContentDecoder();
+    if (!decoder.isValid()) {
+        qWarning("No decoder for the Russian Windows code page: the site's content is not shown");
+        return {};
+    }
+    const QString text = decoder.decode(body);
     QStringList lines = text.split(QStringLiteral("\r\n"));
     for (QString& line : lines) {
         if (line.size() > kMaxContentLineLength) {

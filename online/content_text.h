@@ -14,7 +14,15 @@ inline constexpr qsizetype kMaxContentLineLength = 4096;
 // into a slash.
 QString ContentAddress(const QString& baseUrl, const QString& storedPath);
 
-// The body decoded from Windows-1251 and cut at every CR LF pair (a CR or LF
-// alone does not split): "a\r\nb" gives a and b, a final CR LF one more empty
-// line, an empty body one empty line. Lines are cut to kMaxContentLineLength.
+// Whether this build can decode the content files. They are written in the
+// Russian Windows code page: on Windows the system's ANSI code page decodes
+// them, elsewhere Qt's windows-1251 decoder, which only Qt builds with ICU
+// have.
+bool ContentDecoderAvailable();
+
+// The body decoded as above and cut at every CR LF pair (a CR or LF alone
+// does not split): "a\r\nb" gives a and b, a final CR LF one more empty line,
+// an empty body one empty line. Lines are cut to kMaxContentLineLength.
+// Without the decoder the content cannot be read: no lines at all, and a
+// warning.
 QStringList ContentLines(const QByteArray& body);

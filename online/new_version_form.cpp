@@ -5,11 +5,13 @@
 
 #include "browser.h"
 #include "site.h"
+#include "ui/messages.h"
 #include "ui/shadow_label.h"
 
 TNewVersionForm::TNewVersionForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("NewVersionForm"));
-    setWindowTitle(QString());
+    // X11 would fill an empty caption with the internal application name.
+    setWindowTitle(ApplicationTitle());
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(434, 85);

@@ -12,6 +12,10 @@ PELAGRUM_PACKAGES=(
     g++
     qt6-base-dev
     fonts-dejavu-core
+    # Links open through xdg-open.
+    xdg-utils
+    # Qt's own texts (context menus, standard buttons) in Russian.
+    qt6-translations-l10n
 )
 
 # What only the test suite needs besides.
@@ -23,6 +27,12 @@ PELAGRUM_TEST_PACKAGES=(
     # The install tree is checked with the free desktop's validators.
     desktop-file-utils
     appstream
+    # The tests under a real X server: a virtual X server, a window manager,
+    # and XCB with its XTEST extension for the test's own clicks.
+    xvfb
+    openbox
+    libxcb1-dev
+    libxcb-xtest0-dev
 )
 
 pelagrum_install_packages() {

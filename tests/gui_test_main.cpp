@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "desktop_isolation.h"
+
 namespace {
 
 void SetDefault(const char* name, const QByteArray& value) {
@@ -19,6 +21,13 @@ void SetDefault(const char* name, const QByteArray& value) {
 // so that no test waits on a name lookup or meets a version window.
 int main(int argc, char** argv) {
     SetDefault("QT_QPA_PLATFORM", "offscreen");
+    // A link clicked by a test reaches no browser: xdg-open looks the
+    // browser up only on a display, and these windows need none.
+    IsolateFromTheDesktop();
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        qunsetenv("DISPLAY");
+        qunsetenv("WAYLAND_DISPLAY");
+    }
     SetDefault("PELAGRUM_SITE_URL", "http://127.0.0.1:9");
     qputenv("LC_ALL", "ru_RU.UTF-8");
     QTemporaryDir runtimeDir;

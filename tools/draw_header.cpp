@@ -1,6 +1,9 @@
 // Draws the header picture of the main window: a jellyfish and the "Pelagrum"
 // logo at the left, and along the bottom edge the labels of the site's
-// sections, each centred over the link area that opens it.
+// sections, each centred inside the link area that opens it. Neighbouring
+// areas touch or overlap by a pixel or two, so each label keeps to the part
+// of its area that no other area covers, less a pixel on either side; all
+// labels share the largest font size at which every one fits.
 //
 //   draw_header OUTPUT.jpg [SCALE]
 //
@@ -13,8 +16,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -24,7 +30,8 @@ struct Tab {
     int width;
 };
 
-// Left and width of the link areas along the bottom edge.
+// Left and width of the link areas along the bottom edge (the main window's
+// header link areas).
 const Tab kTabs[] = {
     {"Главная", 151, 44}, {"Каталоги", 193, 43}, {"Статьи", 238, 34},    {"Форум", 272, 38},
     {"Галерея", 312, 38}, {"FAQ", 352, 25},      {"О проекте", 376, 46}, {"Спонсоры", 424, 47},
@@ -99,17 +106,108 @@ void DrawLogo(QPainter& p) {
     p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Pelagrum"));
 }
 
-void DrawTabs(QPainter& p) {
+constexpr int kTabCount = sizeof(kTabs) / sizeof(kTabs[0]);
+constexpr int kTabTop = 68;
+constexpr int kTabHeight = 16;
+
+QFont TabFont(int pixelSize, qreal letterSpacing = 0) {
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
-    font.setPixelSize(9);
+    font.setPixelSize(pixelSize);
     font.setBold(true);
-    p.setFont(font);
-    for (const Tab& tab : kTabs) {
-        const QRectF box(tab.left, 68, tab.width, 16);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    return font;
+}
+
+// The columns a label is allowed to use: its area less what a neighbour
+// covers, less one pixel on either side.
+QRectF TabBox(int i) {
+    int left = kTabs[i].left;
+    int right = kTabs[i].left + kTabs[i].width;  // one past the area
+    if (i > 0) {
+        left = std::max(left, kTabs[i - 1].left + kTabs[i - 1].width);
+    }
+    if (i + 1 < kTabCount) {
+        right = std::min(right, kTabs[i + 1].left);
+    }
+    return QRectF(left + 1, kTabTop, right - left - 2, kTabHeight);
+}
+
+// The horizontal extent of what a label paints (text and its shadow), found
+// by painting it alone at the picture's scale.
+std::pair<int, int> InkColumns(const QString& text, const QFont& font, int scale) {
+    const int width = 120;
+    QImage scratch(width * scale, kTabHeight * scale, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(scale);
+    scratch.fill(Qt::transparent);
+    {
+        QPainter p(&scratch);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(font);
+        const QRectF box(0, 0, width - 1, kTabHeight);
+        p.setPen(Qt::black);
+        p.drawText(box.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, text);
+        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+    int first = scratch.width();
+    int last = -1;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width(); ++x) {
+            if (qAlpha(line[x]) > 0) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+// The font of one label at a size: the letters drawn closer, by at most half
+// a pixel, when that makes the label fit its box; nullopt when nothing does.
+std::optional<QFont> FittingFont(int i, int pixelSize, int scale) {
+    const QString text = QString::fromUtf8(kTabs[i].text);
+    for (qreal spacing = 0; spacing >= -0.5; spacing -= 0.05) {
+        const QFont font = TabFont(pixelSize, spacing);
+        const auto [first, last] = InkColumns(text, font, scale);
+        if (last - first + 1 <= TabBox(i).width() * scale) {
+            return font;
+        }
+    }
+    return std::nullopt;
+}
+
+void DrawTabs(QPainter& p, int scale) {
+    // The largest size, from 9 px down, at which every label fits.
+    std::optional<QFont> fonts[kTabCount];
+    for (int size = 9; size >= 6; --size) {
+        bool fits = true;
+        for (int i = 0; i < kTabCount; ++i) {
+            fonts[i] = FittingFont(i, size, scale);
+            fits = fits && fonts[i];
+        }
+        if (fits) {
+            break;
+        }
+    }
+    for (int i = 0; i < kTabCount; ++i) {
+        if (!fonts[i]) {
+            std::fprintf(stderr, "the label %s fits no font\n", kTabs[i].text);
+            std::exit(1);
+        }
+        const QString text = QString::fromUtf8(kTabs[i].text);
+        const QFont& font = *fonts[i];
+        p.setFont(font);
+        const auto [first, last] = InkColumns(text, font, scale);
+        // Left-aligned so that the ink, shadow included, is centred in the box.
+        const QRectF box = TabBox(i);
+        const qreal inkWidth = qreal(last - first + 1) / scale;
+        const qreal left = box.left() + std::floor((box.width() - inkWidth) / 2 * scale) / scale -
+                           qreal(first) / scale;
+        const QRectF at(left, kTabTop, box.right() - left + 20, kTabHeight);
         p.setPen(QColor(0, 30, 60, 160));
-        p.drawText(box.translated(1, 1), Qt::AlignCenter, QString::fromUtf8(tab.text));
+        p.drawText(at.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, text);
         p.setPen(QColor(255, 255, 255));
-        p.drawText(box, Qt::AlignCenter, QString::fromUtf8(tab.text));
+        p.drawText(at, Qt::AlignLeft | Qt::AlignVCenter, text);
     }
 }
 
@@ -131,7 +229,7 @@ int main(int argc, char* argv[]) {
         DrawSea(p);
         DrawJellyfish(p);
         DrawLogo(p);
-        DrawTabs(p);
+        DrawTabs(p, scale);
     }
     if (!image.save(QString::fromLocal8Bit(argv[1]), "JPG", 92)) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);

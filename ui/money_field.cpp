@@ -109,7 +109,7 @@ void MoneyField::clearAmount() {
 }
 
 void MoneyField::showCurrentText() {
-    setText(hasFocus() ? editText_ : displayTextFor(value_));
+    setText(editing_ ? editText_ : displayTextFor(value_));
 }
 
 bool MoneyField::acceptable(const QString& candidate) const {
@@ -150,10 +150,18 @@ void MoneyField::escapePressed() {
 
 void MoneyField::focusInEvent(QFocusEvent* event) {
     RuledLineEdit::focusInEvent(event);
-    setText(editText_);
+    if (!editing_) {
+        editing_ = true;
+        setText(editText_);
+    }
 }
 
 void MoneyField::focusOutEvent(QFocusEvent* event) {
+    if (!leavesField(event)) {
+        RuledLineEdit::focusOutEvent(event);  // the edit text and its selection stay
+        return;
+    }
+    editing_ = false;
     value();
     editText_ = editTextFor(value_);
     RuledLineEdit::focusOutEvent(event);

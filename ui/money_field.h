@@ -2,9 +2,10 @@
 
 #include "ruled_line_edit.h"
 
-// An amount of money. It keeps its value as a number; while it has the focus
-// it shows the plain edit text ("1450,88"), otherwise the value in the
-// locale's currency format ("1 450,88 ₽").
+// An amount of money. It keeps its value as a number; while it is being
+// edited (from getting the focus until leaving, see leavesField) it shows the
+// plain edit text ("1450,88"), otherwise the value in the locale's currency
+// format ("1 450,88 ₽").
 class MoneyField : public RuledLineEdit {
     Q_OBJECT
 public:
@@ -52,4 +53,5 @@ private:
     Settings settings_;
     long double value_ = 0;
     QString editText_;
+    bool editing_ = false;  // focused and not left since (leavesField)
 };

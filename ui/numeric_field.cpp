@@ -146,7 +146,9 @@ void NumericField::keyPressEvent(QKeyEvent* event) {
 }
 
 void NumericField::focusOutEvent(QFocusEvent* event) {
-    setValue(value());
+    if (leavesField(event)) {
+        setValue(value());
+    }
     RuledLineEdit::focusOutEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -27,6 +28,29 @@ QString RuledLineEdit::textAfterInserting(const QString& insertion) const {
         result.insert(cursorPosition(), insertion);
     }
     return result;
+}
+
+bool RuledLineEdit::leavesField(const QFocusEvent* event) {
+    switch (event->reason()) {
+        case Qt::PopupFocusReason:
+        case Qt::MenuBarFocusReason:
+        case Qt::ActiveWindowFocusReason:
+            return false;
+        default:
+            return true;
+    }
+}
+
+void RuledLineEdit::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() == Qt::MenuBarFocusReason) {
+        // QLineEdit keeps the selection when a popup opens or the window is
+        // left, but drops it for the menu bar; the edit is not left there
+        // either.
+        QFocusEvent interrupted(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QLineEdit::focusOutEvent(&interrupted);
+        return;
+    }
+    QLineEdit::focusOutEvent(event);
 }
 
 void RuledLineEdit::keyPressEvent(QKeyEvent* event) {
@@ -65,10 +89,25 @@ void RuledLineEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+namespace {
+
+// The standard context menu's Paste. Newer Qt names it "edit-paste"; Qt 6.4
+// names none of its actions, and there its caption, QLineEdit's own
+// translated text before the shortcut, tells it.
+bool IsPasteAction(const QAction* action) {
+    if (action->objectName() == QLatin1String("edit-paste")) {
+        return true;
+    }
+    return action->objectName().isEmpty() &&
+           action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste");
+}
+
+}  // namespace
+
 void RuledLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
+        if (IsPasteAction(action)) {
             disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this, &RuledLineEdit::pasteFromClipboard);
         }

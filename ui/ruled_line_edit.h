@@ -6,6 +6,8 @@
 // A single-line field whose typed characters and pasted texts go through the
 // field's own rules, wherever they come from: keys, the context menu, the
 // middle mouse button. Enter and Esc are left to the window (dialog keys).
+// The selection survives every focus change that does not leave the field
+// (leavesField).
 class RuledLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -27,7 +29,15 @@ protected:
     // (or goes in at the cursor).
     QString textAfterInserting(const QString& insertion) const;
 
+    // Whether losing the focus leaves the field: the focus moves to another
+    // control (a click, Tab, a button, the program). A popup or menu that
+    // opens, the menu bar taking the keyboard, or the window losing its
+    // activation only interrupt the edit, which goes on where it was,
+    // selection included, when the focus comes back.
+    static bool leavesField(const QFocusEvent* event);
+
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };

@@ -1,17 +1,65 @@
 #include "shadow_label.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+// Assistive tools see a painted label as static text, like a QLabel.
+QAccessibleInterface* AccessibleShadowLabel(const QString& className, QObject* object) {
+    if (className == QLatin1String("ShadowLabel") && object && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 ShadowLabel::ShadowLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&AccessibleShadowLabel);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_TranslucentBackground);
-    setAccessibleName(text);
+    setAccessibleName(shownText());
 }
 
 void ShadowLabel::setText(const QString& text) {
+    if (text == text_) {
+        return;
+    }
     text_ = text;
-    setAccessibleName(text);
+    setAccessibleName(shownText());  // which tells assistive tools of the change
     update();
+    emit textChanged(text_);
+}
+
+// By the rules of QPainter's text drawing (TextShowMnemonic); Qt keeps its
+// own version of this private.
+QString ShadowLabel::shownText() const {
+    QString shown;
+    shown.reserve(text_.size());
+    for (qsizetype i = 0; i < text_.size(); ++i) {
+        const QChar c = text_[i];
+        if (c == u'&') {
+            // "&&" is one "&"; a single "&" only marks the next character.
+            if (i + 1 < text_.size() && text_[i + 1] == u'&') {
+                shown += u'&';
+                ++i;
+            }
+        } else if (c == u'\r') {
+            // Painted as a blank; before a line feed nothing anyone sees.
+            if (i + 1 >= text_.size() || text_[i + 1] != u'\n') {
+                shown += u' ';
+            }
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
 }
 
 void ShadowLabel::setTextColor(const QColor& color) {

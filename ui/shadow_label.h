@@ -9,9 +9,11 @@
 // pixels to the lower right (or to the upper left). The background is
 // transparent. An "&" underlines the next character and is not drawn; "&&"
 // draws one "&". The text wraps at word boundaries when word wrap is on;
-// what does not fit is cut off.
+// what does not fit is cut off. Assistive tools read it as static text whose
+// name is the text shown.
 class ShadowLabel : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
 public:
     enum class ShadowPosition { LowerRight, UpperLeft };
 
@@ -27,8 +29,13 @@ public:
 
     QSize sizeHint() const override;
 
+    // The text as it is painted: without the mnemonic marks, a CR before a
+    // line feed dropped and any other CR a blank. It is the accessible name.
+    QString shownText() const;
+
 signals:
     void clicked();
+    void textChanged(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
 
+#include "online/browser.h"
 #include "online/browser_rule.h"
 #include "online/content_text.h"
-#include "online/xdg_browser.h"
 
 namespace {
 
@@ -96,6 +100,9 @@ TEST(ContentLines, SplitsAtCrLfOnly) {
 }
 
 TEST(ContentLines, DecodesWindows1251AndCutsLongLines) {
+    // Qt builds without ICU have no windows-1251 decoder; the content would
+    // then be unreadable.
+    ASSERT_TRUE(ContentDecoderAvailable()) << "no decoder for the content files in this Qt build";
     // "Новости" and "ёЁ№" in Windows-1251.
     const QByteArray body = "\xCD\xEE\xE2\xEE\xF1\xF2\xE8\r\n\xB8\xA8\xB9";
     EXPECT_EQ(ContentLines(body), QStringList({"Новости", "ёЁ№"}));
@@ -107,24 +114,38 @@ TEST(ContentLines, DecodesWindows1251AndCutsLongLines) {
     EXPECT_EQ(lines[1], QString(4096, u'y'));
 }
 
-TEST(XdgExec, SplitsByTheDesktopEntryQuotingRules) {
-    EXPECT_EQ(xdg_browser::SplitExec("firefox %u"), QStringList({"firefox", "%u"}));
-    EXPECT_EQ(xdg_browser::SplitExec(R"("/opt/my browser/run" --new-window   %U)"),
-              QStringList({"/opt/my browser/run", "--new-window", "%U"}));
-    EXPECT_EQ(xdg_browser::SplitExec(R"(sh -c "echo \"\$1\\" x)"),
-              QStringList({"sh", "-c", R"(echo "$1\)", "x"}));
-    EXPECT_EQ(xdg_browser::SplitExec(""), QStringList());
-}
+// Links go to xdg-open, found on the PATH, with the address unchanged as its
+// one argument and no shell between; without xdg-open nothing opens. (How
+// xdg-open finds the browser is tested under a real X server.)
+TEST(OpenUrl, XdgOpenGetsTheAddressAsItsOneArgument) {
+    QTemporaryDir bin;
+    QTemporaryDir empty;
+    const QString opener = bin.path() + "/xdg-open";
+    const QString received = bin.path() + "/received";
+    {
+        QFile script(opener);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(
+            "#!/bin/sh\n"
+            "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.tmp\"\n"
+            "/bin/mv \"$0.tmp\" \"$(/usr/bin/dirname \"$0\")/received\"\n");
+    }
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
 
-TEST(XdgExec, FieldCodes) {
-    using xdg_browser::ExpandFieldCodes;
-    const QString url = "http://h/a b\"c";
-    EXPECT_EQ(ExpandFieldCodes({"--new-window", "%u"}, url), QStringList({"--new-window", url}));
-    EXPECT_EQ(ExpandFieldCodes({"%U", "%i", "%c", "%k"}, url), QStringList({url}));
-    EXPECT_EQ(ExpandFieldCodes({"--url=%u", "100%%"}, url), QStringList({"--url=" + url, "100%"}));
-    EXPECT_EQ(ExpandFieldCodes({"--private"}, url), QStringList({"--private", url}))
-        << "no %u: appended";
-    EXPECT_EQ(ExpandFieldCodes({}, url), QStringList({url}));
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    EXPECT_EQ(GetDefaultBrowserPath(), opener);
+    const QString link = "http://example.org/a b/\"q\" & 'x' $HOME;`id`|y *";
+    OpenUrlInBrowser(link);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(received); }, 10000));
+    QFile file(received);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), link + "\n");
+
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    EXPECT_EQ(GetDefaultBrowserPath(), "");
+    OpenUrlInBrowser(link);  // returns at once, starts nothing
+    qputenv("PATH", path);
 }
 
 }  // namespace

@@ -67,8 +67,8 @@ void ContentSiteTest::showAndActivate() {
 
 namespace {
 
-const char* const kEnvironment[] = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME",
-                                    "XDG_DATA_DIRS", "XDG_CURRENT_DESKTOP"};
+const char* const kEnvironment[] = {"HOME",          "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS",
+                                    "XDG_DATA_HOME", "XDG_DATA_DIRS",   "DISPLAY"};
 
 void WriteFile(const QString& path, const QByteArray& content) {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -84,25 +84,28 @@ StandInBrowser::StandInBrowser() {
         savedEnvironment_.append({name, qgetenv(name)});
     }
     const QString root = home_.path();
+    qputenv("HOME", QFile::encodeName(root));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + "/config"));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(root + "/etc-xdg"));
     qputenv("XDG_DATA_HOME", QFile::encodeName(root + "/data"));
     qputenv("XDG_DATA_DIRS", QFile::encodeName(root + "/usr-share"));
-    qunsetenv("XDG_CURRENT_DESKTOP");
+    qputenv("DISPLAY", QFile::encodeName(root + "/no-x-server:0"));
 
-    // A program path with a blank, started through its desktop entry with an
-    // argument of its own before the link.
+    // xdg-open splits the Exec line at blanks: the stand-in's path has none.
+    // It is started with an argument of its own before the link.
     WriteFile(program(),
               "#!/bin/sh\n"
               "dir=$(dirname \"$0\")\n"
               "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$dir/.start.tmp.$$\"\n"
               "mv \"$dir/.start.tmp.$$\" \"$dir/start-$(date +%s%N)-$$\"\n");
     QFile::setPermissions(program(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    WriteFile(root + "/data/applications/stand-in.desktop",
-              "[Desktop Entry]\nType=Application\nName=Stand-in\nExec=\"" +
-                  QFile::encodeName(program()) + "\" --new-window %u\n");
+    WriteFile(
+        root + "/data/applications/stand-in.desktop",
+        "[Desktop Entry]\nType=Application\nName=Stand-in\nExec=" + QFile::encodeName(program()) +
+            " --new-window %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n");
     WriteFile(root + "/config/mimeapps.list",
-              "[Default Applications]\nx-scheme-handler/http=missing.desktop;stand-in.desktop;\n");
+              "[Default Applications]\nx-scheme-handler/http=stand-in.desktop;\n"
+              "x-scheme-handler/https=stand-in.desktop;\n");
 }
 
 StandInBrowser::~StandInBrowser() {
@@ -116,7 +119,7 @@ StandInBrowser::~StandInBrowser() {
 }
 
 QString StandInBrowser::program() const {
-    return home_.path() + "/bin dir/browser stand-in";
+    return home_.path() + "/bin/browser-stand-in";
 }
 
 QList<QStringList> StandInBrowser::starts() const {

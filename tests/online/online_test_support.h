@@ -38,9 +38,13 @@ private:
     bool versionWindowShown_ = false;
 };
 
-// A stand-in web browser registered for the http scheme in a temporary home
-// (XDG config and data folders); it writes the arguments it receives to a
-// file, one per line.
+// A stand-in web browser registered for http and https in a temporary home
+// (a desktop entry named by mimeapps.list), for the links that the program
+// hands to xdg-open; it writes the arguments it receives to a file, one per
+// line. xdg-open looks a browser up only when there is a display: the
+// offscreen tests have none, so while the stand-in lives xdg-open is shown
+// one that no server serves (a socket path that does not exist), and the
+// lookup reads only the stand-in's files.
 class StandInBrowser {
 public:
     StandInBrowser();

@@ -10,7 +10,6 @@ pelagrum_gui_test(pelagrum_online_tests
   ${CMAKE_CURRENT_LIST_DIR}/download_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/banner_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/version_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/browser_test.cpp
 )
 target_link_libraries(pelagrum_online_tests PRIVATE pelagrum_online_test_support)
 

@@ -40,7 +40,7 @@ TEST_F(VersionCheck, AnyOtherNonEmptyFirstLineAnnouncesANewVersion) {
 
 TEST_F(VersionCheck, TheWindowAndItsButton) {
     startWindows();
-    EXPECT_EQ(NewVersionForm->windowTitle(), "");
+    EXPECT_EQ(NewVersionForm->windowTitle(), "Пелагрум");
     EXPECT_EQ(NewVersionForm->size(), QSize(434, 85));
     EXPECT_EQ(Find<ShadowLabel>(NewVersionForm, "RxLabel1")->text(),
               "Доступна новая версия порграммы!");
@@ -50,8 +50,8 @@ TEST_F(VersionCheck, TheWindowAndItsButton) {
 
     StandInBrowser browser;
     bool stillOpen = false;
-    QTimer::singleShot(0, [&] {
-        ASSERT_EQ(QApplication::activeModalWidget(), NewVersionForm);
+    AnswerModal([] { NewVersionForm->exec(); }, [&](QWidget* dialog) {
+        ASSERT_EQ(dialog, NewVersionForm);
         QTest::keyClick(NewVersionForm, Qt::Key_Escape);
         EXPECT_TRUE(NewVersionForm->isVisible()) << "Esc does nothing";
         Click(download);
@@ -60,7 +60,6 @@ TEST_F(VersionCheck, TheWindowAndItsButton) {
         stillOpen = NewVersionForm->isVisible();
         NewVersionForm->close();
     });
-    NewVersionForm->exec();
     EXPECT_TRUE(stillOpen) << "the button keeps the window open";
     const QString address = server_.baseUrl() + "/pelagrum/Pelagrum.exe";
     EXPECT_EQ(browser.starts(),

@@ -26,6 +26,7 @@ done
 grep -qx "Exec=pelagrum" "$desktop" || fail "the desktop entry does not start pelagrum"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
 grep -qx "Terminal=false" "$desktop" || fail "the desktop entry asks for a terminal"
+grep -qx "StartupWMClass=pelagrum" "$desktop" || fail "the desktop entry names another window class"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"

@@ -1,11 +1,15 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/application.h"
+#include "app/main_form.h"
 #include "gui_test_support.h"
 #include "ui/locale_settings.h"
 #include "ui/messages.h"
@@ -314,6 +318,190 @@ TEST(MoneyField, LimitsRule) {
     field.setValue(0);
     EXPECT_EQ(field.editText(), "");
     EXPECT_EQ(field.value(), 0) << "the empty text reads as 0";
+}
+
+// Opens a field's context menu as a right click does; fails when no menu opens.
+QMenu* OpenContextMenu(QLineEdit* field) {
+    const QPoint at = field->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &event);
+    QMenu* menu = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    })) << "no context menu opened";
+    return menu;
+}
+
+// Clicks the menu's Paste (the action shown with the paste shortcut) and
+// waits for the menu to close and the focus to come back.
+void ClickPaste(QMenu* menu, QWidget* field) {
+    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().endsWith(u'\t' + shortcut)) {
+            paste = action;
+        }
+    }
+    ASSERT_NE(paste, nullptr) << "no Paste in the menu";
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [field] { return !QApplication::activePopupWidget() && field->hasFocus(); }));
+}
+
+// What a focus change must keep of an edit under way.
+struct EditState {
+    QString text;
+    int selectionStart;
+    QString selected;
+    int cursor;
+    static EditState Of(const QLineEdit* field) {
+        return {field->text(), field->selectionStart(), field->selectedText(),
+                field->cursorPosition()};
+    }
+    bool operator==(const EditState&) const = default;
+};
+
+void PrintTo(const EditState& s, std::ostream* out) {
+    *out << '"' << s.text.toStdString() << "\" selected \"" << s.selected.toStdString()
+         << "\" from " << s.selectionStart << ", cursor " << s.cursor;
+}
+
+// Only a focus that moves on to another control leaves a field; a popup or
+// menu opening, the menu bar taking the keyboard and the window losing its
+// activation interrupt the edit, which then goes on as it was.
+TEST_F(FieldWindow, OnlyAFocusMovingToAnotherControlLeavesAField) {
+    auto* limited = add<NumericField>(IntegerSettings(10, 1000));
+    auto* price = add<MoneyField>(MoneyField::Settings{0, 100000, 2, false});
+    show();
+    struct Case {
+        Qt::FocusReason reason;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {Qt::PopupFocusReason, false},        {Qt::MenuBarFocusReason, false},
+        {Qt::ActiveWindowFocusReason, false}, {Qt::MouseFocusReason, true},
+        {Qt::TabFocusReason, true},           {Qt::BacktabFocusReason, true},
+        {Qt::ShortcutFocusReason, true},      {Qt::OtherFocusReason, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        TypeInto(limited, "5000");
+        limited->setSelection(3, -2);  // "00", the cursor before them
+        TypeInto(price, "4,5");
+        price->setSelection(0, 1);
+        for (QLineEdit* field :
+             {static_cast<QLineEdit*>(limited), static_cast<QLineEdit*>(price)}) {
+            FocusOn(field);
+            const EditState before = EditState::Of(field);
+            QSignalSpy changes(field, &QLineEdit::textChanged);
+            QFocusEvent out(QEvent::FocusOut, c.reason);
+            QApplication::sendEvent(field, &out);
+            if (c.leaves) {
+                EXPECT_EQ(field->text(), field == limited ? "1000" : "4,50 ₽");
+                continue;
+            }
+            EXPECT_EQ(EditState::Of(field), before) << "while the focus is away";
+            QFocusEvent in(QEvent::FocusIn, c.reason);
+            QApplication::sendEvent(field, &in);
+            EXPECT_EQ(EditState::Of(field), before) << "when it comes back";
+            EXPECT_EQ(changes.count(), 0);
+        }
+        leave();
+        EXPECT_EQ(limited->text(), "1000");
+        EXPECT_EQ(price->text(), "4,50 ₽");
+    }
+}
+
+TEST_F(FieldWindow, TheContextMenuKeepsTheEditAndPastesByTheFieldsRule) {
+    auto* ppm = add<NumericField>(IntegerSettings(0, 1000000));
+    auto* price = add<MoneyField>(MoneyField::Settings{0, 100000, 2, false});
+    price->setValue(2.65L);
+    show();
+
+    // An integer field over its maximum, part of it selected.
+    TypeInto(ppm, "5000000");
+    ppm->setSelection(1, 2);
+    const EditState typed = EditState::Of(ppm);
+    QSignalSpy changes(ppm, &QLineEdit::textChanged);
+    QMenu* menu = OpenContextMenu(ppm);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(EditState::Of(ppm), typed) << "not clamped while the menu is open";
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_TRUE(
+        QTest::qWaitFor([ppm] { return !QApplication::activePopupWidget() && ppm->hasFocus(); }));
+    EXPECT_EQ(EditState::Of(ppm), typed) << "the edit goes on where it was";
+    EXPECT_EQ(changes.count(), 0);
+
+    QApplication::clipboard()->setText("12");
+    menu = OpenContextMenu(ppm);
+    ASSERT_NE(menu, nullptr);
+    ClickPaste(menu, ppm);
+    EXPECT_EQ(ppm->text(), "5120000") << "the selection replaced";
+    QApplication::clipboard()->setText("x");
+    ppm->selectAll();
+    ClickPaste(OpenContextMenu(ppm), ppm);
+    EXPECT_EQ(ppm->text(), "1000000") << "no number: the value before written back, clamped";
+    leave();
+    EXPECT_EQ(ppm->text(), "1000000");
+
+    // Select all in a money field, paste from the menu: the amount is replaced.
+    FocusOn(price);
+    EXPECT_EQ(price->text(), "2,65");
+    price->selectAll();
+    QApplication::clipboard()->setText("4,5");
+    ClickPaste(OpenContextMenu(price), price);
+    EXPECT_EQ(price->text(), "4,5");
+    QApplication::clipboard()->setText("4,555");
+    price->selectAll();
+    ClickPaste(OpenContextMenu(price), price);
+    EXPECT_EQ(price->text(), "4,5") << "a third decimal is refused";
+    leave();
+    EXPECT_EQ(price->value(), 4.5L);
+    EXPECT_EQ(price->text(), "4,50 ₽");
+}
+
+TEST_F(FieldWindow, SwitchingToAnotherWindowAndBackKeepsAHalfTypedValue) {
+    auto* ppm = add<NumericField>(IntegerSettings(0, 1000000));
+    auto* price = add<MoneyField>(MoneyField::Settings{0, 100000, 2, false});
+    show();
+    QWidget elsewhere;
+    for (QLineEdit* field : {static_cast<QLineEdit*>(ppm), static_cast<QLineEdit*>(price)}) {
+        FocusOn(field);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, field == ppm ? "5000000" : "4,");
+        const EditState typed = EditState::Of(field);
+        ShowAndActivate(&elsewhere);
+        EXPECT_EQ(EditState::Of(field), typed) << "while another window is active";
+        ShowAndActivate(&window_);
+        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+        EXPECT_EQ(EditState::Of(field), typed) << "back in the window";
+        QTest::keyClicks(field, "5");
+        EXPECT_EQ(field->text(), field == ppm ? "50000005" : "4,5") << "typing goes on";
+        leave();
+        EXPECT_EQ(field->text(), field == ppm ? "1000000" : "4,50 ₽");
+    }
+}
+
+// Qt's own texts are Russian like the program's: the fields' context menu.
+TEST(QtTexts, TheContextMenuSpeaksRussian) {
+    InitApplication(*qApp);
+    ShowAndActivate(MainForm);
+    auto* field = Find<NumericField>(MainForm, "CaAddRxSpinEdit1");
+    FocusOn(field);
+    QMenu* menu = OpenContextMenu(field);
+    ASSERT_NE(menu, nullptr);
+    QStringList captions;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            captions << action->text().section(u'\t', 0, 0).remove(u'&');
+        }
+    }
+    menu->close();
+    ShutdownApplication();
+    EXPECT_EQ(captions, QStringList({"Отменить действие", "Повторить действие", "Вырезать",
+                                     "Копировать", "Вставить", "Удалить", "Выделить всё"}));
 }
 
 TEST(Messages, FullStopRule) {
