@@ -92,7 +92,7 @@ QList<OptionSpec> ToOptionSpecs(const OptionGroupSpec& group) {
 CalculatorPage::CalculatorPage(QWidget* page, const PageSpec& spec) : QObject(page), spec_(spec) {
     setObjectName(QStringLiteral("CalculatorPage"));
     QWidget* host = spec.frame ? spec.frame(page) : page;
-    PageColumn column(host, PageColumn::kWidth, spec.margins);
+    PageColumn column(host, spec.columnWidth, spec.margins);
     column.setCompact(spec.compact);
     std::vector<QWidget*> inputs;  // whose changes follow and empty
     std::vector<QWidget*> optionInputs;
@@ -121,6 +121,8 @@ CalculatorPage::CalculatorPage(QWidget* page, const PageSpec& spec) : QObject(pa
             auto* list = new QComboBox(column.column());
             list->setObjectName(QString::fromLatin1(choiceList->name));
             list->setEditable(false);
+            // Closed, the list shows its longest item whole.
+            list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             for (const char* text : choiceList->items) {
                 list->addItem(QString::fromUtf8(text));
             }

@@ -149,6 +149,8 @@ struct PageSpec {
     QMargins margins{8, 8, 8, 8};
     // Compact spacing (PageColumn::setCompact), for long columns.
     bool compact = false;
+    // The width of the first column.
+    int columnWidth = PageColumn::kWidth;
     // Object names in Tab order, when it differs from the order of the items.
     std::vector<const char*> tabOrder;
 };

@@ -1,5 +1,8 @@
 #include "result_field.h"
 
+#include <QStyle>
+#include <QStyleOptionFrame>
+
 ResultField::ResultField(Look look, QWidget* parent) : QLineEdit(parent) {
     setReadOnly(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -14,4 +17,23 @@ ResultField::ResultField(Look look, QWidget* parent) : QLineEdit(parent) {
         // Read-only text on the page's own background, as a label would show.
         setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     }
+}
+
+int LineEditWidthFor(const QLineEdit* edit, const QString& text) {
+    // QLineEdit keeps a fixed horizontal margin of 2 pixels at each side of
+    // its text, inside its text and contents margins; the style adds the frame.
+    constexpr int kLineEditTextMargin = 2;
+    const QMargins textMargins = edit->textMargins();
+    const QMargins contentsMargins = edit->contentsMargins();
+    const int inner = edit->fontMetrics().horizontalAdvance(text) + 2 * kLineEditTextMargin +
+                      textMargins.left() + textMargins.right() + contentsMargins.left() +
+                      contentsMargins.right();
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
+    return edit->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, edit->height()), edit)
+        .width();
 }

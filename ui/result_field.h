@@ -15,3 +15,7 @@ public:
 
     explicit ResultField(Look look = Look::Bold, QWidget* parent = nullptr);
 };
+
+// The width a line edit needs to show `text` whole in its font: the text
+// itself plus the margins and frame its style draws around it.
+int LineEditWidthFor(const QLineEdit* edit, const QString& text);

@@ -185,7 +185,10 @@ QWidget* NutrientsPage::makeSaltRows(QWidget* page) {
 
 QWidget* NutrientsPage::makeResults(QWidget* page) {
     auto* box = new QGroupBox(QStringLiteral("Вы вносите (ppm.):"), page);
-    PageColumn column(box, kResultsWidth);
+    // Six results beside the salt rows: close together, or they would not
+    // fit the section's height.
+    PageColumn column(box, kResultsWidth, {8, 4, 8, 4});
+    column.layout()->setSpacing(0);
     for (int n = 0; n < kNutrientCount; ++n) {
         results_[n] = column.addResult(kResults[n]);
     }

@@ -48,8 +48,7 @@ constexpr int kTotalLabelRow = kFirstEquipmentRow + kEquipmentRows;
 constexpr int kTotalRow = kTotalLabelRow + 1;
 
 constexpr int kInputWidth = 64;
-constexpr int kEnergyWidth = 72;
-constexpr int kCostWidth = 104;
+constexpr int kPriceWidth = 104;
 
 struct Heading {
     Column column;
@@ -77,20 +76,29 @@ QString Numbered(const char* name, int number) {
     return QString::fromLatin1(name) + QString::number(number);
 }
 
-// An energy result: a plain bordered text field that starts at "0,0".
+// The largest energy and cost the fields allow: every row at its highest
+// power all day and all year, at the highest price.
+constexpr long double kMaxPower = 10000;
+constexpr long double kMaxPrice = 100000;
+constexpr long double kLargestYearEnergy = kEquipmentRows * (kMaxPower / 1000) * 24 * 365;
+constexpr long double kLargestYearCost = kLargestYearEnergy * kMaxPrice;
+
+// An energy result: a plain bordered text field that starts at "0,0", wide
+// enough for the largest yearly total.
 ResultField* MakeEnergyField(const QString& name, QWidget* parent) {
     auto* field = new ResultField(ResultField::Look::Plain, parent);
     field->setObjectName(name);
     field->setText(QStringLiteral("0,0"));
-    field->setFixedWidth(kEnergyWidth);
+    field->setFixedWidth(LineEditWidthFor(field, FormatFixedText(kLargestYearEnergy, 10, 1)));
     return field;
 }
 
-// A cost result: a read-only, unlimited money field.
+// A cost result: a read-only, unlimited money field, wide enough for the
+// largest yearly total.
 MoneyField* MakeCostField(const QString& name, QWidget* parent) {
     auto* field = new MoneyField({0, 0, 2, true}, parent);
     field->setObjectName(name);
-    field->setFixedWidth(kCostWidth);
+    field->setFixedWidth(LineEditWidthFor(field, MoneyField::displayTextFor(kLargestYearCost)));
     return field;
 }
 
@@ -128,8 +136,8 @@ private:
 
 ElectricityPage::ElectricityPage(QWidget* page) : QObject(page) {
     auto* grid = new QGridLayout(page);
-    grid->setContentsMargins(8, 8, 8, 8);
-    grid->setHorizontalSpacing(6);
+    grid->setContentsMargins(6, 8, 6, 8);
+    grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(3);
 
     // The price line, with the locale's currency in its label; the price field
@@ -139,12 +147,12 @@ ElectricityPage::ElectricityPage(QWidget* page) : QObject(page) {
                                       AppLocale().currencyString + QStringLiteral("/кВт·ч):"),
                                   page);
     priceLabel->setObjectName(QStringLiteral("Label26"));
-    price_ = new MoneyField({0, 100000, 2, false}, page);
+    price_ = new MoneyField({0, kMaxPrice, 2, false}, page);
     price_->setObjectName(QStringLiteral("PowerCostPRICECurrencyEdit"));
     QFont priceFont = price_->font();
     priceFont.setPixelSize(13);
     price_->setFont(priceFont);
-    price_->setFixedWidth(kCostWidth);
+    price_->setFixedWidth(kPriceWidth);
     price_->setValue(2.65L);
     priceLabel->setBuddy(price_);
     price_->setAccessibleName(priceLabel->text());
@@ -217,7 +225,7 @@ ElectricityPage::Row ElectricityPage::addRow(QWidget* page, QGridLayout* grid, i
         return field;
     };
     Row row;
-    row.power = input("PowerCostPowerRxSpinEdit", kInteger, 0, 10000, 1);
+    row.power = input("PowerCostPowerRxSpinEdit", kInteger, 0, kMaxPower, 1);
     row.hours = input("PowerCostHoursRxSpinEdit", kFloat, equipment.hours, 24, 0.5L);
     row.months = input("PowerCostMonthRxSpinEdit", kFloat, equipment.months, 12, 0.5L);
     row.energyMonth = MakeEnergyField(Numbered("PowerCostPowerMonthEdit", number), page);

@@ -46,6 +46,8 @@ const PageSpec kSubstratePage = {
                 page.setFieldValue(Density, *density);
             }
         },
+    // Wide enough for the longest substrate of the list.
+    .columnWidth = 310,
 };
 
 }  // namespace

@@ -88,8 +88,7 @@ void DesktopTest::showProgram() {
     ASSERT_TRUE(QTest::qWaitFor([this] { return server_.requests().size() >= 3; }, 20000))
         << "the first activation did not come";
     ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm, 10000));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] { return MainForm->pageControl(TMainForm::Conversion)->count() > 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return MainForm->pagesFilled(); }, 10000));
 }
 
 void DesktopTest::click(QWidget* widget, int button) {
