@@ -1,15 +1,12 @@
-#include <QApplication>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 
 #include "app/main_form.h"
 #include "gui_test_support.h"
+#include "pages/page_checks.h"
 #include "ui/numeric_field.h"
 #include "ui/result_field.h"
-#include "ui/spin_button.h"
 
 namespace {
 
@@ -32,21 +29,7 @@ protected:
         return Find<ResultField>(page(), QStringLiteral("ConsSolution%1Result").arg(n));
     }
     void calculate() { Click(button()); }
-    // A click on the option's circle: a short caption leaves most of the
-    // option's width outside what takes a click.
-    static void choose(QRadioButton* option) {
-        QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
-    }
     QStringList results() { return {result(1)->text(), result(2)->text(), result(3)->text()}; }
-    QLabel* labelOf(const QWidget* widget) {
-        for (QLabel* label : page()->findChildren<QLabel*>()) {
-            if (label->buddy() == widget) {
-                return label;
-            }
-        }
-        ADD_FAILURE() << "no label for " << widget->objectName().toStdString();
-        return nullptr;
-    }
     static const QStringList& defaultResults() {
         static const QStringList shown = {"179,9", "182,7", "179,9"};
         return shown;
@@ -55,19 +38,7 @@ protected:
 
 TEST_F(ConsumptionPageTest, FieldsClampAndStepAsSet) {
     using Type = NumericField::ValueType;
-    const struct {
-        const char* name;
-        const char* label;
-        Type type;
-        int decimal;
-        long double minValue, maxValue, increment;
-        const char* shown;
-        const char* stepped;  // after the Up key
-        const char* above;    // typed above the maximum
-        const char* clamped;
-        const char* below;  // typed below the minimum
-        const char* raised;
-    } fields[] = {
+    const FieldCase fields[] = {
         {"ConsCaDropEdit", "Падение кальция за период (ppm.):", Type::Float, 1, 0, 500, 1, "7,0",
          "8,0", "500,1", "500,0", "-1", "0,0"},
         {"ConsKhDropEdit", "Падение KH за период:", Type::Float, 2, 0, 50, 0.1L, "1,00", "1,10",
@@ -77,32 +48,8 @@ TEST_F(ConsumptionPageTest, FieldsClampAndStepAsSet) {
         {"ConsVolumeEdit", "Объем воды (л.):", Type::Integer, 2, 0, 1000000, 10, "500", "510",
          "1000001", "1000000", "-10", "0"},
     };
-    for (const auto& f : fields) {
-        auto* field = Find<NumericField>(page(), f.name);
-        ASSERT_NE(field, nullptr);
-        const NumericField::Settings& settings = field->settings();
-        EXPECT_EQ(settings.type, f.type) << f.name;
-        if (f.type == Type::Float) {
-            EXPECT_EQ(settings.decimal, f.decimal) << f.name;
-        }
-        EXPECT_EQ(settings.minValue, f.minValue) << f.name;
-        EXPECT_EQ(settings.maxValue, f.maxValue) << f.name;
-        EXPECT_EQ(settings.increment, f.increment) << f.name;
-        EXPECT_EQ(field->text(), f.shown) << f.name;
-        EXPECT_EQ(field->accessibleName(), f.label) << f.name;
-        QLabel* label = labelOf(field);
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), f.label);
-
-        FocusOn(field);
-        QTest::keyClick(field, Qt::Key_Up);
-        EXPECT_EQ(field->text(), f.stepped) << f.name;
-        TypeInto(field, f.above);
-        FocusOn(button());
-        EXPECT_EQ(field->text(), f.clamped) << f.name;
-        TypeInto(field, f.below);
-        FocusOn(button());
-        EXPECT_EQ(field->text(), f.raised) << f.name;
+    for (const FieldCase& f : fields) {
+        ExpectField(page(), button(), f);
     }
 }
 
@@ -129,7 +76,7 @@ TEST_F(ConsumptionPageTest, OptionsButtonAndResultsAtStart) {
         EXPECT_EQ(group->title(), o.group) << o.name;
     }
     // The two groups choose independently.
-    choose(option("ConsCaHexahydrateRadio"));
+    Choose(option("ConsCaHexahydrateRadio"));
     EXPECT_TRUE(option("ConsBicarbonateRadio")->isChecked());
     EXPECT_FALSE(option("ConsCaAnhydrousRadio")->isChecked());
 
@@ -137,16 +84,7 @@ TEST_F(ConsumptionPageTest, OptionsButtonAndResultsAtStart) {
     const char* labels[] = {"Раствор 1 (Кальций) (мл в сутки):", "Раствор 2 (Буфер) (мл в сутки):",
                             "Раствор 3 (Соль без NaCl) (мл в сутки):"};
     for (int n = 1; n <= 3; ++n) {
-        ResultField* r = result(n);
-        EXPECT_EQ(r->accessibleName(), labels[n - 1]) << n;
-        QLabel* label = labelOf(r);
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), labels[n - 1]);
-        EXPECT_TRUE(r->isReadOnly()) << n;
-        EXPECT_FALSE(r->hasFrame()) << n;
-        EXPECT_TRUE(r->font().bold()) << n;
-        EXPECT_EQ(r->font().pixelSize(), 16) << n;
-        EXPECT_TRUE(r->text().isEmpty()) << n;
+        ExpectResultField(page(), result(n), labels[n - 1]);
     }
 }
 
@@ -154,31 +92,13 @@ TEST_F(ConsumptionPageTest, OptionsButtonAndResultsAtStart) {
 // column at its right; the page fits the section area.
 TEST_F(ConsumptionPageTest, TwoColumnsThatFit) {
     const std::vector<NumericField*> inputs = fields();
-    std::vector<QWidget*> left(inputs.begin(), inputs.end());
+    Column left(inputs.begin(), inputs.end());
     left.push_back(option("ConsCaAnhydrousRadio")->parentWidget());
     left.push_back(option("ConsBicarbonateRadio")->parentWidget());
-    const std::vector<QWidget*> right = {button(), result(1), result(2), result(3)};
-    int leftEdge = page()->width();
-    int rightOfLeft = 0;
-    for (const auto& column : {left, right}) {
-        for (std::size_t i = 0; i < column.size(); ++i) {
-            const QRect box(column[i]->mapTo(page(), QPoint()), column[i]->size());
-            const std::string name = column[i]->objectName().toStdString();
-            EXPECT_TRUE(column[i]->isVisible()) << name;
-            EXPECT_LE(box.bottom(), page()->height()) << name;
-            EXPECT_GE(box.height(), column[i]->minimumSizeHint().height()) << name << " squeezed";
-            if (i > 0) {
-                EXPECT_LT(column[i - 1]->mapTo(page(), QPoint()).y(), box.y()) << name;
-            }
-            if (column == left) {
-                rightOfLeft = std::max(rightOfLeft, box.right());
-            } else {
-                leftEdge = std::min(leftEdge, box.left());
-            }
-        }
-    }
-    EXPECT_LT(rightOfLeft, leftEdge) << "the button and the results stand right of the inputs";
-    EXPECT_LE(page()->minimumSizeHint().height(), page()->height());
+    const Column right = {button(), result(1), result(2), result(3)};
+    ExpectColumnsFit(page(), {left, right});
+    EXPECT_LT(Span(page(), left).right(), Span(page(), right).left())
+        << "the button and the results stand right of the inputs";
     EXPECT_LE(page()->minimumSizeHint().width(), page()->width());
 }
 
@@ -188,13 +108,7 @@ TEST_F(ConsumptionPageTest, TabGoesThroughTheLeftColumnThenTheButtonAndTheResult
                                   "ConsCaAnhydrousRadio", "ConsBicarbonateRadio",
                                   "ConsCalculateButton",  "ConsSolution1Result",
                                   "ConsSolution2Result",  "ConsSolution3Result"};
-    FocusOn(calciumDrop());
-    QStringList walked = {QApplication::focusWidget()->objectName()};
-    while (walked.size() < expected.size() && QApplication::focusWidget()) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        walked << QApplication::focusWidget()->objectName();
-    }
-    EXPECT_EQ(walked.join(u' ').toStdString(), expected.join(u' ').toStdString());
+    ExpectTabOrder(calciumDrop(), expected);
 }
 
 TEST_F(ConsumptionPageTest, DosesTypedThroughTheWidgets) {
@@ -236,8 +150,8 @@ TEST_F(ConsumptionPageTest, DosesTypedThroughTheWidgets) {
         for (std::size_t n = 0; n < 4; ++n) {
             TypeInto(fields()[n], c.inputs[n]);
         }
-        choose(option(c.form));
-        choose(option(c.soda));
+        Choose(option(c.form));
+        Choose(option(c.soda));
         calculate();
         EXPECT_EQ(results().join(u' ').toStdString(), c.shown.join(u' ').toStdString())
             << c.inputs[0] << " " << c.inputs[1] << " " << c.inputs[2] << " " << c.inputs[3] << " "
@@ -247,39 +161,11 @@ TEST_F(ConsumptionPageTest, DosesTypedThroughTheWidgets) {
 }
 
 TEST_F(ConsumptionPageTest, EveryChangeEmptiesAllResults) {
-    const QStringList empty = {"", "", ""};
-    for (NumericField* field : fields()) {
-        const std::string name = field->objectName().toStdString();
-        const QString shown = field->text();
-        calculate();
-        ASSERT_EQ(results(), defaultResults()) << name;
-        FocusOn(field);
-        field->end(false);
-        QTest::keyClick(field, Qt::Key_1);
-        EXPECT_EQ(results(), empty) << "typing into " << name;
-        TypeInto(field, shown);
-
-        calculate();
-        ASSERT_NE(results(), empty);
-        SpinButton* arrows = field->spinButton();
-        QTest::mouseClick(arrows, Qt::LeftButton, Qt::NoModifier, QPoint(arrows->width() / 2, 2));
-        EXPECT_EQ(results(), empty) << "upper arrow of " << name;
-
-        calculate();
-        ASSERT_NE(results(), empty);
-        QTest::keyClick(field, Qt::Key_Down);
-        EXPECT_EQ(results(), empty) << "Down key in " << name;
-        EXPECT_EQ(field->text(), shown);
-    }
-    for (const char* name :
-         {"ConsCaDihydrateRadio", "ConsCaHexahydrateRadio", "ConsCaAnhydrousRadio",
-          "ConsCarbonateRadio", "ConsBicarbonateRadio"}) {
-        calculate();
-        ASSERT_NE(results(), empty);
-        choose(option(name));
-        ASSERT_TRUE(option(name)->isChecked());
-        EXPECT_EQ(results(), empty) << "choosing " << name;
-    }
+    ExpectEveryChangeEmptiesResults(
+        button(), {result(1), result(2), result(3)}, defaultResults(), fields(), Qt::Key_1,
+        {option("ConsCaDihydrateRadio"), option("ConsCaHexahydrateRadio"),
+         option("ConsCaAnhydrousRadio"), option("ConsCarbonateRadio"),
+         option("ConsBicarbonateRadio")});
     calculate();
     EXPECT_EQ(results(), defaultResults());
 }

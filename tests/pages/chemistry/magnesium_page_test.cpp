@@ -1,15 +1,14 @@
 #include <QApplication>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "app/main_form.h"
 #include "gui_test_support.h"
+#include "pages/page_checks.h"
 #include "ui/numeric_field.h"
 #include "ui/result_field.h"
-#include "ui/spin_button.h"
 
 namespace {
 
@@ -30,22 +29,7 @@ protected:
     ResultField* dose() { return Find<ResultField>(page(), "MgDoseResult"); }
     ResultField* days() { return Find<ResultField>(page(), "MgDaysResult"); }
     void calculate() { Click(button()); }
-    // A click on the option's circle: a short caption leaves most of the
-    // option's width outside what takes a click.
-    static void choose(QRadioButton* option) {
-        QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
-    }
     QStringList results() { return {dose()->text(), days()->text()}; }
-    // The label whose buddy `widget` is.
-    QLabel* labelOf(const QWidget* widget) {
-        for (QLabel* label : page()->findChildren<QLabel*>()) {
-            if (label->buddy() == widget) {
-                return label;
-            }
-        }
-        ADD_FAILURE() << "no label for " << widget->objectName().toStdString();
-        return nullptr;
-    }
 };
 
 TEST_F(MagnesiumPageTest, FieldsClampAndStepAsSet) {
@@ -63,31 +47,22 @@ TEST_F(MagnesiumPageTest, FieldsClampAndStepAsSet) {
         {"MgVolumeEdit", "Объем воды (л.):", 1000000, "500", "510", "1000001", "1000000"},
     };
     for (const auto& f : fields) {
-        auto* field = Find<NumericField>(page(), f.name);
-        ASSERT_NE(field, nullptr);
-        const NumericField::Settings& settings = field->settings();
-        EXPECT_EQ(settings.type, NumericField::ValueType::Integer) << f.name;
-        EXPECT_EQ(settings.minValue, 0) << f.name;
-        EXPECT_EQ(settings.maxValue, f.maxValue) << f.name;
-        EXPECT_EQ(settings.increment, 10) << f.name;
-        EXPECT_EQ(field->text(), f.shown) << f.name;
-        EXPECT_EQ(field->accessibleName(), f.label) << f.name;
-        QLabel* label = labelOf(field);
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), f.label);
-
-        FocusOn(field);
-        QTest::keyClick(field, Qt::Key_Up);
-        EXPECT_EQ(field->text(), f.stepped) << f.name;
-        TypeInto(field, f.above);
-        FocusOn(button());
-        EXPECT_EQ(field->text(), f.clamped) << f.name;
-        TypeInto(field, "-10");
-        FocusOn(button());
-        EXPECT_EQ(field->text(), "0") << f.name;
-        TypeInto(field, "");
-        FocusOn(button());
-        EXPECT_EQ(field->text(), "0") << f.name << ": an emptied field shows its minimum";
+        // Below the minimum, and emptied, a field shows its minimum.
+        ExpectField(page(), button(),
+                    {.name = f.name,
+                     .label = f.label,
+                     .type = NumericField::ValueType::Integer,
+                     .minValue = 0,
+                     .maxValue = f.maxValue,
+                     .increment = 10,
+                     .shown = f.shown,
+                     .stepped = f.stepped,
+                     .above = f.above,
+                     .clamped = f.clamped,
+                     .below = "-10",
+                     .raised = "0",
+                     .extra = "",
+                     .extraShown = "0"});
     }
 }
 
@@ -110,57 +85,29 @@ TEST_F(MagnesiumPageTest, OptionsButtonAndResultsAtStart) {
         {days(), "Дней (не более 100 ppm в сутки):"},
     };
     for (const auto& r : results) {
-        const std::string name = r.result->objectName().toStdString();
-        EXPECT_EQ(r.result->accessibleName(), r.label) << name;
-        QLabel* label = labelOf(r.result);
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), r.label);
-        EXPECT_TRUE(r.result->isReadOnly()) << name;
-        EXPECT_FALSE(r.result->hasFrame()) << name;
-        EXPECT_TRUE(r.result->font().bold()) << name;
-        EXPECT_EQ(r.result->font().pixelSize(), 16) << name;
-        EXPECT_TRUE(r.result->text().isEmpty()) << name;
+        ExpectResultField(page(), r.result, r.label);
     }
 }
 
 // One column at the left, from top to bottom in reading order, that fits the
 // section area.
 TEST_F(MagnesiumPageTest, OneColumnThatFits) {
-    const QWidget* column[] = {current(), target(), volume(), chloride(),
-                               sulfate(), button(), dose(),   days()};
+    const Column column = {current(), target(), volume(), chloride(),
+                           sulfate(), button(), dose(),   days()};
     const int left = current()->mapTo(page(), QPoint()).x();
     EXPECT_LT(left, page()->width() / 4);
-    for (std::size_t i = 0; i < std::size(column); ++i) {
-        const std::string name = column[i]->objectName().toStdString();
-        EXPECT_TRUE(column[i]->isVisible()) << name;
-        EXPECT_LT(column[i]->mapTo(page(), QPoint()).x(), page()->width() / 3) << name;
-        if (i > 0) {
-            EXPECT_LT(column[i - 1]->mapTo(page(), QPoint()).y(),
-                      column[i]->mapTo(page(), QPoint()).y())
-                << name;
-        }
-        EXPECT_LE(column[i]->mapTo(page(), QPoint(0, column[i]->height())).y(), page()->height())
-            << name;
-        EXPECT_GE(column[i]->height(), column[i]->minimumSizeHint().height())
-            << name << " squeezed";
-    }
-    EXPECT_LE(page()->minimumSizeHint().height(), page()->height());
+    ExpectStartLeftOf(page(), column, page()->width() / 3);
+    ExpectColumnsFit(page(), {column});
 }
 
 TEST_F(MagnesiumPageTest, TabGoesThroughTheInputsThenTheButtonAndTheResults) {
     const QStringList expected = {"MgCurrentEdit",   "MgTargetEdit",      "MgVolumeEdit",
                                   "MgChlorideRadio", "MgCalculateButton", "MgDoseResult",
                                   "MgDaysResult"};
-    FocusOn(current());
-    QStringList walked = {QApplication::focusWidget()->objectName()};
-    while (walked.size() < expected.size() && QApplication::focusWidget()) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        walked << QApplication::focusWidget()->objectName();
-    }
-    EXPECT_EQ(walked.join(u' ').toStdString(), expected.join(u' ').toStdString());
+    ExpectTabOrder(current(), expected);
 
     // The selected option is the group's one stop.
-    choose(sulfate());
+    Choose(sulfate());
     FocusOn(volume());
     QTest::keyClick(volume(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), sulfate());
@@ -195,7 +142,7 @@ TEST_F(MagnesiumPageTest, DosesTypedThroughTheWidgets) {
         TypeInto(current(), c.current);
         TypeInto(target(), c.target);
         TypeInto(volume(), c.volume);
-        choose(c.sulfate ? sulfate() : chloride());
+        Choose(c.sulfate ? sulfate() : chloride());
         calculate();
         const std::string what = std::string(c.current) + " -> " + c.target + " in " + c.volume +
                                  (c.sulfate ? " sulfate" : " chloride");
@@ -207,37 +154,9 @@ TEST_F(MagnesiumPageTest, DosesTypedThroughTheWidgets) {
 }
 
 TEST_F(MagnesiumPageTest, EveryChangeEmptiesAllResults) {
-    const QStringList empty = {"", ""};
-    for (NumericField* field : {current(), target(), volume()}) {
-        const std::string name = field->objectName().toStdString();
-        const QString shown = field->text();
-        calculate();
-        ASSERT_EQ(results(), QStringList({"418,3", "1"})) << name;
-        FocusOn(field);
-        field->end(false);
-        QTest::keyClick(field, Qt::Key_0);
-        EXPECT_EQ(results(), empty) << "typing into " << name;
-        TypeInto(field, shown);
-
-        calculate();
-        ASSERT_NE(results(), empty);
-        SpinButton* arrows = field->spinButton();
-        QTest::mouseClick(arrows, Qt::LeftButton, Qt::NoModifier, QPoint(arrows->width() / 2, 2));
-        EXPECT_EQ(results(), empty) << "upper arrow of " << name;
-
-        calculate();
-        ASSERT_NE(results(), empty);
-        QTest::keyClick(field, Qt::Key_Down);
-        EXPECT_EQ(results(), empty) << "Down key in " << name;
-        EXPECT_EQ(field->text(), shown);
-    }
-    for (QRadioButton* option : {sulfate(), chloride()}) {
-        calculate();
-        ASSERT_NE(results(), empty);
-        choose(option);
-        ASSERT_TRUE(option->isChecked());
-        EXPECT_EQ(results(), empty) << "choosing " << option->objectName().toStdString();
-    }
+    ExpectEveryChangeEmptiesResults(button(), {dose(), days()}, {"418,3", "1"},
+                                    {current(), target(), volume()}, Qt::Key_0,
+                                    {sulfate(), chloride()});
     calculate();
     EXPECT_EQ(results(), QStringList({"418,3", "1"}));
 }

@@ -1,13 +1,11 @@
-#include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include "convert_page_test.h"
+#include "pages/page_checks.h"
 #include "ui/numeric_field.h"
 #include "ui/result_field.h"
-#include "ui/spin_button.h"
 
 namespace {
 
@@ -38,15 +36,6 @@ protected:
         }
         ASSERT_EQ(compensated()->isChecked(), checked);
     }
-    QLabel* labelOf(const QWidget* widget) {
-        for (QLabel* label : page()->findChildren<QLabel*>()) {
-            if (label->buddy() == widget) {
-                return label;
-            }
-        }
-        ADD_FAILURE() << "no label for " << widget->objectName().toStdString();
-        return nullptr;
-    }
     static QStringList join(std::initializer_list<const char*> texts) {
         QStringList list;
         for (const char* text : texts) {
@@ -57,47 +46,15 @@ protected:
 };
 
 TEST_F(ConductivityPageTest, FieldsClampAndStepAsSet) {
-    const struct {
-        const char* name;
-        const char* label;
-        int decimal;
-        long double minValue, maxValue, increment;
-        const char* shown;
-        const char* stepped;  // after the Up key
-        const char* above;    // typed above the maximum
-        const char* clamped;
-        const char* below;  // typed below the minimum
-        const char* raised;
-    } fields[] = {
-        {"CondValueEdit", "Электропроводность (мСм/см):", 2, 0, 100, 0.1L, "53,00", "53,10",
-         "100,5", "100,00", "-1", "0,00"},
-        {"CondTempEdit", "Температура пробы (°C):", 1, -2, 35, 0.5L, "25,0", "25,5", "35,1", "35,0",
-         "-2,5", "-2,0"},
+    using Type = NumericField::ValueType;
+    const FieldCase fields[] = {
+        {"CondValueEdit", "Электропроводность (мСм/см):", Type::Float, 2, 0, 100, 0.1L, "53,00",
+         "53,10", "100,5", "100,00", "-1", "0,00"},
+        {"CondTempEdit", "Температура пробы (°C):", Type::Float, 1, -2, 35, 0.5L, "25,0", "25,5",
+         "35,1", "35,0", "-2,5", "-2,0"},
     };
-    for (const auto& f : fields) {
-        auto* field = Find<NumericField>(page(), f.name);
-        ASSERT_NE(field, nullptr);
-        const NumericField::Settings& settings = field->settings();
-        EXPECT_EQ(settings.type, NumericField::ValueType::Float) << f.name;
-        EXPECT_EQ(settings.decimal, f.decimal) << f.name;
-        EXPECT_EQ(settings.minValue, f.minValue) << f.name;
-        EXPECT_EQ(settings.maxValue, f.maxValue) << f.name;
-        EXPECT_EQ(settings.increment, f.increment) << f.name;
-        EXPECT_EQ(field->text(), f.shown) << f.name;
-        EXPECT_EQ(field->accessibleName(), f.label) << f.name;
-        QLabel* label = labelOf(field);
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), f.label);
-
-        FocusOn(field);
-        QTest::keyClick(field, Qt::Key_Up);
-        EXPECT_EQ(field->text(), f.stepped) << f.name;
-        TypeInto(field, f.above);
-        FocusOn(button());
-        EXPECT_EQ(field->text(), f.clamped) << f.name;
-        TypeInto(field, f.below);
-        FocusOn(button());
-        EXPECT_EQ(field->text(), f.raised) << f.name;
+    for (const FieldCase& f : fields) {
+        ExpectField(page(), button(), f);
     }
     // The point is typed as the locale's separator; the field keeps its two
     // decimals once left.
@@ -121,39 +78,17 @@ TEST_F(ConductivityPageTest, CheckBoxButtonAndResultsAtStart) {
         {gravity(), "Удельный вес при 25/25 °C:"},
     };
     for (const auto& r : results) {
-        const std::string name = r.result->objectName().toStdString();
-        EXPECT_EQ(r.result->accessibleName(), r.label) << name;
-        QLabel* label = labelOf(r.result);
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), r.label);
-        EXPECT_TRUE(r.result->isReadOnly()) << name;
-        EXPECT_FALSE(r.result->hasFrame()) << name;
-        EXPECT_TRUE(r.result->font().bold()) << name;
-        EXPECT_EQ(r.result->font().pixelSize(), 16) << name;
-        EXPECT_TRUE(r.result->text().isEmpty()) << name;
+        ExpectResultField(page(), r.result, r.label);
     }
 }
 
 // One column at the left with the check box between the two fields; the
 // page fits the section area.
 TEST_F(ConductivityPageTest, OneColumnThatFits) {
-    const QWidget* column[] = {conductivity(), compensated(), temperature(), button(),
-                               salinity(),     density(),     gravity()};
-    for (std::size_t i = 0; i < std::size(column); ++i) {
-        const std::string name = column[i]->objectName().toStdString();
-        EXPECT_TRUE(column[i]->isVisible()) << name;
-        EXPECT_LT(column[i]->mapTo(page(), QPoint()).x(), page()->width() / 3) << name;
-        if (i > 0) {
-            EXPECT_LT(column[i - 1]->mapTo(page(), QPoint()).y(),
-                      column[i]->mapTo(page(), QPoint()).y())
-                << name;
-        }
-        EXPECT_LE(column[i]->mapTo(page(), QPoint(0, column[i]->height())).y(), page()->height())
-            << name;
-        EXPECT_GE(column[i]->height(), column[i]->minimumSizeHint().height())
-            << name << " squeezed";
-    }
-    EXPECT_LE(page()->minimumSizeHint().height(), page()->height());
+    const Column column = {conductivity(), compensated(), temperature(), button(),
+                           salinity(),     density(),     gravity()};
+    ExpectStartLeftOf(page(), column, page()->width() / 3);
+    ExpectColumnsFit(page(), {column});
 }
 
 // Tab: the conductivity, the check box, the temperature (passed over while
@@ -171,15 +106,9 @@ TEST_F(ConductivityPageTest, TabGoesThroughTheInputsThenTheButtonAndTheResults) 
           "CondDensityResult", "CondGravityResult"}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.compensated ? "compensated" : "not compensated");
         setCompensated(c.compensated);
-        FocusOn(conductivity());
-        QStringList walked = {QApplication::focusWidget()->objectName()};
-        while (walked.size() < c.chain.size() && QApplication::focusWidget()) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            walked << QApplication::focusWidget()->objectName();
-        }
-        EXPECT_EQ(walked.join(u' ').toStdString(), c.chain.join(u' ').toStdString())
-            << "compensated " << c.compensated;
+        ExpectTabOrder(conductivity(), c.chain);
     }
 }
 
@@ -256,42 +185,19 @@ TEST_F(ConductivityPageTest, SalinitiesOutsideTheScaleAreRefused) {
         TypeInto(conductivity(), c.conductivity);
         TypeInto(temperature(), c.temperature);
         setCompensated(c.compensated);
+        SCOPED_TRACE(std::string(c.conductivity) + " at " + c.temperature);
         MessageBoxAnswerer answerer;
         calculate();
-        ASSERT_EQ(answerer.seen().size(), 1u) << c.conductivity << " at " << c.temperature;
-        EXPECT_EQ(answerer.seen()[0].title, "Пелагрум");
-        EXPECT_EQ(answerer.seen()[0].text, "Неверные параметры!");
-        EXPECT_EQ(answerer.seen()[0].icon, QMessageBox::NoIcon);
-        EXPECT_EQ(results(), join({"", "", ""})) << c.conductivity << " at " << c.temperature;
+        ExpectOneRefusal(answerer);
+        EXPECT_EQ(results(), join({"", "", ""}));
     }
 }
 
 TEST_F(ConductivityPageTest, EveryChangeEmptiesAllResults) {
     const QStringList shown = join({"34,95", "1023,31", "1,0263"});
     const QStringList empty = join({"", "", ""});
-    for (NumericField* field : {conductivity(), temperature()}) {
-        const std::string name = field->objectName().toStdString();
-        const QString text = field->text();
-        calculate();
-        ASSERT_EQ(results(), shown) << name;
-        FocusOn(field);
-        field->end(false);
-        QTest::keyClick(field, Qt::Key_0);
-        EXPECT_EQ(results(), empty) << "typing into " << name;
-        TypeInto(field, text);
-
-        calculate();
-        ASSERT_NE(results(), empty);
-        SpinButton* arrows = field->spinButton();
-        QTest::mouseClick(arrows, Qt::LeftButton, Qt::NoModifier, QPoint(arrows->width() / 2, 2));
-        EXPECT_EQ(results(), empty) << "upper arrow of " << name;
-
-        calculate();
-        ASSERT_NE(results(), empty);
-        QTest::keyClick(field, Qt::Key_Down);
-        EXPECT_EQ(results(), empty) << "Down key in " << name;
-        EXPECT_EQ(field->text(), text);
-    }
+    ExpectEveryChangeEmptiesResults(button(), {salinity(), density(), gravity()}, shown,
+                                    {conductivity(), temperature()}, Qt::Key_0, {});
     for (bool checked : {true, false}) {
         calculate();
         ASSERT_EQ(results(), shown);

@@ -1,9 +1,9 @@
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "pages/page_checks.h"
 #include "tank_page_test.h"
 #include "ui/result_field.h"
 
@@ -26,23 +26,9 @@ protected:
     QPushButton* button() { return Find<QPushButton>(page(), "ShapeCalculateButton"); }
     ResultField* result() { return Find<ResultField>(page(), "ShapeVolumeResult"); }
     void calculate() { Click(button()); }
-    // A click on the option's circle: a short caption leaves most of the
-    // option's width outside what takes a click.
-    static void choose(QRadioButton* option) {
-        QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
-    }
-    QLabel* labelOf(const QWidget* widget) {
-        for (QLabel* label : page()->findChildren<QLabel*>()) {
-            if (label->buddy() == widget) {
-                return label;
-            }
-        }
-        ADD_FAILURE() << "no label for " << widget->objectName().toStdString();
-        return nullptr;
-    }
     // Types the sizes into the fields that are enabled for the chosen shape.
     void enter(const char* shapeName, const char* const (&sizes)[5]) {
-        choose(shape(shapeName));
+        Choose(shape(shapeName));
         ASSERT_TRUE(shape(shapeName)->isChecked());
         for (std::size_t n = 0; n < 5; ++n) {
             if (fields()[n]->isEnabled()) {
@@ -67,36 +53,26 @@ TEST_F(TankShapesPageTest, FieldsClampAndStepAsSet) {
         {"ShapeGapEdit", "Не доливается до верха (см.):", 0.5L, "2,0", "2,5"},
     };
     // The bow front enables every field.
-    choose(shape("ShapeBowFrontRadio"));
+    Choose(shape("ShapeBowFrontRadio"));
     for (const auto& f : settings) {
-        auto* field = Find<NumericField>(page(), f.name);
-        ASSERT_NE(field, nullptr);
-        const NumericField::Settings& s = field->settings();
-        EXPECT_EQ(s.type, NumericField::ValueType::Float) << f.name;
-        EXPECT_EQ(s.decimal, 1) << f.name;
-        EXPECT_EQ(s.minValue, 0) << f.name;
-        EXPECT_EQ(s.maxValue, 1000) << f.name;
-        EXPECT_EQ(s.increment, f.increment) << f.name;
-        EXPECT_EQ(field->text(), f.shown) << f.name;
-        QLabel* label = labelOf(field);
-        ASSERT_NE(label, nullptr);
-        if (field != sizeA()) {
-            EXPECT_EQ(label->text(), f.label) << f.name;
-            EXPECT_EQ(field->accessibleName(), f.label) << f.name;
-        }
-
-        FocusOn(field);
-        QTest::keyClick(field, Qt::Key_Up);
-        EXPECT_EQ(field->text(), f.stepped) << f.name;
-        TypeInto(field, "1000.1");
-        FocusOn(button());
-        EXPECT_EQ(field->text(), "1000,0") << f.name;
-        TypeInto(field, "-0.5");
-        FocusOn(button());
-        EXPECT_EQ(field->text(), "0,0") << f.name;
-        TypeInto(field, "12.34");
-        FocusOn(button());
-        EXPECT_EQ(field->text(), "12,3") << f.name;
+        // The first size's label follows the shape (checked below).
+        const bool firstSize = Find<NumericField>(page(), f.name) == sizeA();
+        ExpectField(page(), button(),
+                    {.name = f.name,
+                     .label = firstSize ? nullptr : f.label,
+                     .type = NumericField::ValueType::Float,
+                     .decimal = 1,
+                     .minValue = 0,
+                     .maxValue = 1000,
+                     .increment = f.increment,
+                     .shown = f.shown,
+                     .stepped = f.stepped,
+                     .above = "1000.1",
+                     .clamped = "1000,0",
+                     .below = "-0.5",
+                     .raised = "0,0",
+                     .extra = "12.34",
+                     .extraShown = "12,3"});
     }
 }
 
@@ -121,19 +97,19 @@ TEST_F(TankShapesPageTest, TheShapeNamesTheFirstSizeAndEnablesTheOthers) {
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->title(), "Форма:");
     EXPECT_TRUE(shape("ShapeCylinderRadio")->isChecked());
-    QLabel* label = labelOf(sizeA());
+    QLabel* label = LabelOf(page(), sizeA());
     ASSERT_NE(label, nullptr);
     bool first = true;
     for (const auto& s : shapes) {
         if (!first) {
-            choose(shape(s.name));
+            Choose(shape(s.name));
         }
         first = false;
         ASSERT_TRUE(shape(s.name)->isChecked()) << s.name;
         EXPECT_EQ(shape(s.name)->text(), s.caption);
         EXPECT_EQ(shape(s.name)->parentWidget(), group) << s.name;
         EXPECT_EQ(label->text(), s.sizeLabel) << s.name;
-        EXPECT_EQ(labelOf(sizeA()), label) << s.name;
+        EXPECT_EQ(LabelOf(page(), sizeA()), label) << s.name;
         EXPECT_EQ(sizeA()->accessibleName(), s.sizeLabel) << s.name;
         EXPECT_EQ(sizeB()->isEnabled(), s.bowFront) << s.name;
         EXPECT_EQ(sizeC()->isEnabled(), s.bowFront) << s.name;
@@ -147,47 +123,21 @@ TEST_F(TankShapesPageTest, TheShapeNamesTheFirstSizeAndEnablesTheOthers) {
 
 TEST_F(TankShapesPageTest, ButtonAndResultAtStart) {
     EXPECT_EQ(button()->text(), "Рассчитать!");
-    EXPECT_EQ(result()->accessibleName(), "Объем воды (л.):");
-    QLabel* label = labelOf(result());
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), "Объем воды (л.):");
-    EXPECT_TRUE(result()->isReadOnly());
-    EXPECT_FALSE(result()->hasFrame());
-    EXPECT_TRUE(result()->font().bold());
-    EXPECT_EQ(result()->font().pixelSize(), 16);
-    EXPECT_TRUE(result()->text().isEmpty());
+    ExpectResultField(page(), result(), "Объем воды (л.):");
 }
 
 // The shapes and the sizes down the left column; the button and the result
 // at its right; the page fits the section area.
 TEST_F(TankShapesPageTest, TwoColumnsThatFit) {
-    choose(shape("ShapeBowFrontRadio"));
-    std::vector<QWidget*> left = {shape("ShapeCylinderRadio")->parentWidget()};
+    Choose(shape("ShapeBowFrontRadio"));
+    Column left = {shape("ShapeCylinderRadio")->parentWidget()};
     for (NumericField* field : fields()) {
         left.push_back(field);
     }
-    const std::vector<QWidget*> right = {button(), result()};
-    int leftEdge = page()->width();
-    int rightOfLeft = 0;
-    for (const auto& column : {left, right}) {
-        for (std::size_t i = 0; i < column.size(); ++i) {
-            const QRect box(column[i]->mapTo(page(), QPoint()), column[i]->size());
-            const std::string name = column[i]->objectName().toStdString();
-            EXPECT_TRUE(column[i]->isVisible()) << name;
-            EXPECT_LE(box.bottom(), page()->height()) << name;
-            EXPECT_GE(box.height(), column[i]->minimumSizeHint().height()) << name << " squeezed";
-            if (i > 0) {
-                EXPECT_LT(column[i - 1]->mapTo(page(), QPoint()).y(), box.y()) << name;
-            }
-            if (column == left) {
-                rightOfLeft = std::max(rightOfLeft, box.right());
-            } else {
-                leftEdge = std::min(leftEdge, box.left());
-            }
-        }
-    }
-    EXPECT_LT(rightOfLeft, leftEdge) << "the button and the result stand right of the inputs";
-    EXPECT_LE(page()->minimumSizeHint().height(), page()->height());
+    const Column right = {button(), result()};
+    ExpectColumnsFit(page(), {left, right});
+    EXPECT_LT(Span(page(), left).right(), Span(page(), right).left())
+        << "the button and the result stand right of the inputs";
     EXPECT_LE(page()->minimumSizeHint().width(), page()->width());
 }
 
@@ -206,14 +156,9 @@ TEST_F(TankShapesPageTest, TabGoesThroughTheLeftColumnThenTheButtonAndTheResult)
           "ShapeHeightEdit", "ShapeGapEdit", "ShapeCalculateButton", "ShapeVolumeResult"}},
     };
     for (const auto& c : cases) {
-        choose(shape(c.shape));
-        FocusOn(shape(c.shape));
-        QStringList walked = {QApplication::focusWidget()->objectName()};
-        while (walked.size() < c.chain.size() && QApplication::focusWidget()) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            walked << QApplication::focusWidget()->objectName();
-        }
-        EXPECT_EQ(walked.join(u' ').toStdString(), c.chain.join(u' ').toStdString()) << c.shape;
+        Choose(shape(c.shape));
+        SCOPED_TRACE(c.shape);
+        ExpectTabOrder(shape(c.shape), c.chain);
     }
 }
 
@@ -271,7 +216,7 @@ TEST_F(TankShapesPageTest, ABulgeOverHalfTheLengthIsRefused) {
     };
     for (const auto& c : cases) {
         reactivate();
-        choose(shape("ShapeCylinderRadio"));
+        Choose(shape("ShapeCylinderRadio"));
         TypeInto(sizeA(), "50");
         TypeInto(height(), "50");
         TypeInto(gap(), "2");
@@ -289,48 +234,18 @@ TEST_F(TankShapesPageTest, ABulgeOverHalfTheLengthIsRefused) {
             EXPECT_EQ(sizeC()->text(), "30,0") << what;
             EXPECT_EQ(result()->text(), c.shown) << what;
         } else {
-            ASSERT_EQ(answerer.seen().size(), 1u) << what;
-            EXPECT_EQ(answerer.seen()[0].title, "Пелагрум");
-            EXPECT_EQ(answerer.seen()[0].text, "Неверные параметры!");
-            EXPECT_EQ(answerer.seen()[0].icon, QMessageBox::NoIcon);
-            EXPECT_TRUE(result()->text().isEmpty()) << what;
+            SCOPED_TRACE(what);
+            ExpectOneRefusal(answerer);
+            EXPECT_TRUE(result()->text().isEmpty());
         }
     }
 }
 
 TEST_F(TankShapesPageTest, EveryChangeEmptiesTheResult) {
-    choose(shape("ShapeBowFrontRadio"));
-    for (NumericField* field : fields()) {
-        const std::string name = field->objectName().toStdString();
-        const QString shown = field->text();
-        calculate();
-        ASSERT_EQ(result()->text(), "112,50") << name;
-        FocusOn(field);
-        field->end(false);
-        QTest::keyClick(field, Qt::Key_5);
-        EXPECT_TRUE(result()->text().isEmpty()) << "typing into " << name;
-        TypeInto(field, shown);
-
-        calculate();
-        ASSERT_FALSE(result()->text().isEmpty());
-        SpinButton* arrows = field->spinButton();
-        QTest::mouseClick(arrows, Qt::LeftButton, Qt::NoModifier, QPoint(arrows->width() / 2, 2));
-        EXPECT_TRUE(result()->text().isEmpty()) << "upper arrow of " << name;
-
-        calculate();
-        ASSERT_FALSE(result()->text().isEmpty());
-        QTest::keyClick(field, Qt::Key_Down);
-        EXPECT_TRUE(result()->text().isEmpty()) << "Down key in " << name;
-        EXPECT_EQ(field->text(), shown);
-    }
-    for (const char* name :
-         {"ShapeCylinderRadio", "ShapeCornerRadio", "ShapeHexagonRadio", "ShapeBowFrontRadio"}) {
-        calculate();
-        ASSERT_FALSE(result()->text().isEmpty());
-        choose(shape(name));
-        ASSERT_TRUE(shape(name)->isChecked());
-        EXPECT_TRUE(result()->text().isEmpty()) << "choosing " << name;
-    }
+    Choose(shape("ShapeBowFrontRadio"));
+    ExpectEveryChangeEmptiesResults(button(), {result()}, {"112,50"}, fields(), Qt::Key_5,
+                                    {shape("ShapeCylinderRadio"), shape("ShapeCornerRadio"),
+                                     shape("ShapeHexagonRadio"), shape("ShapeBowFrontRadio")});
 }
 
 }  // namespace
