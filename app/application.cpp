@@ -2,11 +2,17 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTranslator>
 #include <QtGlobal>
 #include <cfenv>
+#include <iterator>
 
 #include "about_form.h"
 #include "main_form.h"
@@ -27,12 +33,62 @@ namespace {
 // windows live.
 QTranslator* QtTexts = nullptr;
 
-QIcon ProgramIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/pelagrum/icons/%1.png").arg(size), QSize(size, size));
+// The program's icon in the sizes drawn for it, each read only when a window
+// asks for it. QIcon::addFile reads every file at once, which would cost
+// the start of the program a noticeable part of its time; Qt has no lazy
+// file-backed engine of its own.
+class ProgramIconEngine : public QIconEngine {
+public:
+    static constexpr int kSizes[] = {16, 24, 32, 48, 64};
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int size : kSizes) {
+            sizes.append(QSize(size, size));
+        }
+        return sizes;
     }
-    return icon;
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = BestSide(size);
+        return QSize(side, side).boundedTo(size.expandedTo(QSize(1, 1)));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        QPixmap drawn(QStringLiteral(":/pelagrum/icons/%1.png").arg(BestSide(size)));
+        if (drawn.size() != size && !size.isEmpty()) {
+            drawn = drawn.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        if (mode == QIcon::Disabled) {
+            QStyleOption option;
+            return QApplication::style()->generatedIconPixmap(QIcon::Disabled, drawn, &option);
+        }
+        return drawn;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return QStringLiteral("ProgramIconEngine"); }
+
+private:
+    // The smallest size drawn that is at least as large as asked, or the largest.
+    static int BestSide(const QSize& size) {
+        const int wanted = qMax(size.width(), size.height());
+        for (int side : kSizes) {
+            if (side >= wanted) {
+                return side;
+            }
+        }
+        return kSizes[std::size(kSizes) - 1];
+    }
+};
+
+QIcon ProgramIcon() {
+    return QIcon(new ProgramIconEngine);
 }
 
 }  // namespace

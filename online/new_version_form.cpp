@@ -31,8 +31,8 @@ TNewVersionForm::TNewVersionForm(QWidget* parent) : QDialog(parent) {
     label->setTextColor(palette().color(QPalette::WindowText));
     label->setShadow(palette().color(QPalette::Highlight), 1,
                      ShadowLabel::ShadowPosition::UpperLeft);
-    label->move(8, 8);
-    label->resize(qMax(419, label->sizeHint().width()), 29);
+    label->setGeometry(8, 8, 419, 29);
+    label_ = label;
 
     auto* download = new QPushButton(QStringLiteral("Скачать"), this);
     download->setObjectName(QStringLiteral("BitBtn1"));
@@ -58,6 +58,9 @@ void TNewVersionForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TNewVersionForm::showEvent(QShowEvent* event) {
+    // The caption is measured only when the window is first shown: its font
+    // is not needed before, and loading it would slow the program's start.
+    label_->resize(qMax(419, label_->sizeHint().width()), 29);
     QDialog::showEvent(event);
     if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr) {
         const QRect over = owner->frameGeometry();

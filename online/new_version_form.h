@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QPushButton;
+class ShadowLabel;
 
 // The window that offers the download of a newer version. Only its close box
 // closes it.
@@ -16,4 +17,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    ShadowLabel* label_ = nullptr;
 };

@@ -14,8 +14,12 @@ ResultField::ResultField(Look look, QWidget* parent) : QLineEdit(parent) {
     }
     if (look == Look::Bold) {
         setFrame(false);
-        // Read-only text on the page's own background, as a label would show.
-        setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+        // Read-only text on the page's own background, as a label would show
+        // (a transparent base rather than a style sheet, which would put the
+        // whole style-sheet machinery behind every result).
+        QPalette colours = palette();
+        colours.setColor(QPalette::Base, Qt::transparent);
+        setPalette(colours);
     }
 }
 

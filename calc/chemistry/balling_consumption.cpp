@@ -1,5 +1,7 @@
 #include "balling_consumption.h"
 
+#include "calc/fp_fault.h"
+
 namespace {
 
 // Milligrams of calcium in 1 ml of solution 1.
@@ -31,8 +33,11 @@ long double KhPerMillilitre(SodaKind soda) {
 BallingConsumption BallingConsumptionDoses(long double calciumDrop, long double khDrop,
                                            long double days, long double volume,
                                            CalciumChlorideHydrate form, SodaKind soda) {
-    // The constants are never 0 and the days are at least 1: plain divisions.
-    const long double solution1 = ((calciumDrop * volume) / CalciumPerMillilitre(form)) / days;
-    const long double solution2 = ((khDrop * volume) / KhPerMillilitre(soda)) / days;
+    // The constants are never 0. The page's field keeps the days at 1 or more
+    // once it is left; a calculation started without leaving it (an
+    // assistive tool pressing the button) may still read 0, which faults.
+    const long double solution1 =
+        CheckedDivide((calciumDrop * volume) / CalciumPerMillilitre(form), days);
+    const long double solution2 = CheckedDivide((khDrop * volume) / KhPerMillilitre(soda), days);
     return {solution1, solution2, solution1};
 }

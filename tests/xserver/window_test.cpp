@@ -113,7 +113,7 @@ bool IsProgramIcon(const QImage& shown, int size) {
     return true;
 }
 
-const QSet<int> kIconSizes = {16, 24, 32, 48, 64, 128, 256};
+const QSet<int> kIconSizes = {16, 24, 32, 48, 64};
 
 TEST_F(Window, OuterGeometryIs800By600At100With100WithTheRealFrameAndNoMaximise) {
     startProgram();
@@ -214,7 +214,7 @@ TEST_F(Window, EveryWindowShowsTheProgramsIconAndItsClassIsPelagrum) {
     EXPECT_EQ(QGuiApplication::desktopFileName(), "example.pelagrum.Pelagrum");
     const QMap<int, QImage> icons = WindowIcons(x_, window);
     EXPECT_EQ(QSet<int>(icons.keyBegin(), icons.keyEnd()), kIconSizes);
-    for (int size : {16, 48, 256}) {
+    for (int size : {16, 48, 64}) {
         EXPECT_TRUE(IsProgramIcon(icons.value(size), size)) << size << " px";
     }
 

@@ -4,6 +4,7 @@
 
 #include "calc/chemistry/balling_consumption.h"
 #include "calc/format_fixed.h"
+#include "../fault_of.h"
 
 namespace {
 
@@ -102,6 +103,23 @@ TEST(BallingConsumption, SpreadsOverTheDaysAfterDividingByTheConstant) {
         EXPECT_EQ(many.solution1, one.solution1 / days) << static_cast<double>(days);
         EXPECT_EQ(many.solution2, one.solution2 / days) << static_cast<double>(days);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A period of 0 days (the field read before it was left and clamped) is a
+// fault of the division, not an endless dose.
+TEST(BallingConsumption, AZeroPeriodFaults) {
+    const auto dose = [](long double calcium, long double kh) {
+        return [=] {
+            BallingConsumptionDoses(calcium, kh, 0, 500, CalciumChlorideHydrate::Anhydrous,
+                                    SodaKind::Bicarbonate);
+        };
+    };
+    EXPECT_EQ(FaultOf(dose(7, 1)), "Floating point division by zero");
+    EXPECT_EQ(FaultOf(dose(0, 0)), "Invalid floating point operation");
 }
 
 }  // namespace
