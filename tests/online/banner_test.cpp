@@ -14,9 +14,9 @@ namespace {
 class Banner : public ContentSiteTest {
 protected:
     void serveThreePairs() {
-        serveNews(Cp1251("Первая новость\r\nВторая новость\r\nТретья новость"));
-        serveLinks("http://example.org/1\r\nhttp://example.org/2\r\nhttp://example.org/3");
-        serveVersion("1.3.1");
+        server_.serveNews(Cp1251("Первая новость\r\nВторая новость\r\nТретья новость"));
+        server_.serveLinks("http://example.org/1\r\nhttp://example.org/2\r\nhttp://example.org/3");
+        server_.serveVersion("1.3.1");
     }
     TMainForm* window() const { return MainForm; }
     ShadowLabel* label() const { return MainForm->bannerLabel(); }
@@ -133,8 +133,8 @@ TEST_F(Banner, TwoRotationsWithinOneSlideTurnBackFromWhereTheLabelIs) {
 }
 
 TEST_F(Banner, ASinglePairSlidesTheSameTextAgain) {
-    serveNews("Only");
-    serveLinks("http://example.org/only");
+    server_.serveNews("Only");
+    server_.serveLinks("http://example.org/only");
     showAndActivate();
     holdTimers();
     window()->ChangeBannerTimerTimer();
@@ -158,9 +158,9 @@ TEST_F(Banner, InvalidListsHideTheBannerForTheWholeRun) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        serveNews(c.news);
+        server_.serveNews(c.news);
         if (c.serveLinksFile) {
-            serveLinks(c.links);
+            server_.serveLinks(c.links);
         } else {
             server_.route("/pelagrum/pelagrum_links.txt", {404, ""});
         }

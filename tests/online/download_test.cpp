@@ -26,9 +26,9 @@ protected:
 };
 
 TEST_F(Download, ThreeFilesInWindows1251WithCrLf) {
-    serveVersion("1.4.0\r\n");
-    serveNews(Cp1251("Новый раздел &статей\r\nФорум открыт"));
-    serveLinks("http://example.org/a\r\nhttp://example.org/b c");
+    server_.serveVersion("1.4.0\r\n");
+    server_.serveNews(Cp1251("Новый раздел &статей\r\nФорум открыт"));
+    server_.serveLinks("http://example.org/a\r\nhttp://example.org/b c");
     EXPECT_EQ(download(TMainForm::VersionContent), QStringList({"1.4.0", ""}));
     EXPECT_EQ(download(TMainForm::NewsContent),
               QStringList({"Новый раздел &статей", "Форум открыт"}));
@@ -60,7 +60,7 @@ TEST_F(Download, EveryFailureLeavesTheListEmpty) {
     };
     server_.route("/pelagrum/other.txt", {200, "redirected"});
     for (const Case& c : cases) {
-        serveNews("stale");
+        server_.serveNews("stale");
         ASSERT_EQ(download(TMainForm::NewsContent), QStringList({"stale"}));
         server_.route("/pelagrum/pelagrum_news.txt", c.response);
         EXPECT_EQ(download(TMainForm::NewsContent), QStringList()) << c.what;
@@ -71,14 +71,14 @@ TEST_F(Download, EveryFailureLeavesTheListEmpty) {
 }
 
 TEST_F(Download, BodySizesAndLineBreaks) {
-    serveNews(QByteArray(ContentClient::kMaxBodyBytes, 'x'));
+    server_.serveNews(QByteArray(ContentClient::kMaxBodyBytes, 'x'));
     EXPECT_EQ(download(TMainForm::NewsContent).value(0).size(), 4096)
         << "the largest body, its line cut";
-    serveNews("");
+    server_.serveNews("");
     EXPECT_EQ(download(TMainForm::NewsContent), QStringList({""}))
         << "an empty file is one empty line";
-    serveNews("a\r\nb");
-    serveLinks("a\r\nb\r\n");
+    server_.serveNews("a\r\nb");
+    server_.serveLinks("a\r\nb\r\n");
     EXPECT_EQ(download(TMainForm::NewsContent).size(), 2);
     EXPECT_EQ(download(TMainForm::LinksContent).size(), 3);
 }
@@ -91,7 +91,7 @@ TEST_F(Download, NoServerAtAll) {
 TEST_F(Download, CookiesComeBackOnLaterRequests) {
     server_.route("/pelagrum/pelagrum.ver",
                   {200, "1.3.1", {{"Set-Cookie", "session=abc; Path=/"}}});
-    serveNews("n");
+    server_.serveNews("n");
     download(TMainForm::VersionContent);
     download(TMainForm::NewsContent);
     ASSERT_EQ(server_.requests().size(), 2);
@@ -121,9 +121,9 @@ TEST_F(Download, EventsGoOnWhileADownloadWaits) {
 }
 
 TEST_F(Download, ABadKindShowsItsMessageAndChangesNoList) {
-    serveVersion("v");
-    serveNews("n");
-    serveLinks("l");
+    server_.serveVersion("v");
+    server_.serveNews("n");
+    server_.serveLinks("l");
     for (int kind : {TMainForm::VersionContent, TMainForm::NewsContent, TMainForm::LinksContent}) {
         download(kind);
     }
@@ -144,7 +144,7 @@ using FirstActivation = ContentSiteTest;
 
 TEST_F(FirstActivation, ClosingTheWindowWhileADownloadWaitsEndsCleanly) {
     server_.routeSilent("/pelagrum/pelagrum_news.txt");
-    serveVersion("9.9.9");
+    server_.serveVersion("9.9.9");
     startWindows();
     // The window closes while the news download waits (its stall bound is
     // 15 s, three times the waits below).

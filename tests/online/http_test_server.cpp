@@ -87,3 +87,23 @@ void HttpTestServer::answer(QTcpSocket* socket, const Response& response) {
     socket->write(head + response.body);
     socket->disconnectFromHost();
 }
+
+ContentSite::ContentSite() {
+    qputenv("PELAGRUM_SITE_URL", baseUrl().toUtf8());
+}
+
+ContentSite::~ContentSite() {
+    qputenv("PELAGRUM_SITE_URL", "http://127.0.0.1:9");
+}
+
+void ContentSite::serveNews(const QByteArray& body) {
+    route("/pelagrum/pelagrum_news.txt", {200, body});
+}
+
+void ContentSite::serveLinks(const QByteArray& body) {
+    route("/pelagrum/pelagrum_links.txt", {200, body});
+}
+
+void ContentSite::serveVersion(const QByteArray& body) {
+    route("/pelagrum/pelagrum.ver", {200, body});
+}

@@ -53,3 +53,18 @@ private:
     QHash<QTcpSocket*, QByteArray> received_;
     QList<QTcpSocket*> held_;
 };
+
+// The maker's web site for the program's windows: the three content files on
+// a test server, and the program's base address pointing at it while this
+// object lives (back at a closed loopback port afterwards).
+class ContentSite : public HttpTestServer {
+    Q_OBJECT
+public:
+    ContentSite();
+    ~ContentSite() override;
+
+    // Serves a content file (missing ones answer 404).
+    void serveNews(const QByteArray& body);
+    void serveLinks(const QByteArray& body);
+    void serveVersion(const QByteArray& body);
+};

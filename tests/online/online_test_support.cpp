@@ -17,23 +17,8 @@ QByteArray Cp1251(const QString& text) {
     return encoder.encode(text);
 }
 
-void ContentSiteTest::SetUp() {
-    qputenv("PELAGRUM_SITE_URL", server_.baseUrl().toUtf8());
-}
-
 void ContentSiteTest::TearDown() {
     ShutdownApplication();
-    qputenv("PELAGRUM_SITE_URL", "http://127.0.0.1:9");
-}
-
-void ContentSiteTest::serveNews(const QByteArray& body) {
-    server_.route("/pelagrum/pelagrum_news.txt", {200, body});
-}
-void ContentSiteTest::serveLinks(const QByteArray& body) {
-    server_.route("/pelagrum/pelagrum_links.txt", {200, body});
-}
-void ContentSiteTest::serveVersion(const QByteArray& body) {
-    server_.route("/pelagrum/pelagrum.ver", {200, body});
 }
 
 void ContentSiteTest::startWindows() {

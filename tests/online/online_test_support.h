@@ -16,13 +16,7 @@ QByteArray Cp1251(const QString& text);
 // address points at it while the test runs.
 class ContentSiteTest : public ::testing::Test {
 protected:
-    void SetUp() override;
     void TearDown() override;
-
-    // Serves the three content files (missing ones answer 404).
-    void serveNews(const QByteArray& body);
-    void serveLinks(const QByteArray& body);
-    void serveVersion(const QByteArray& body);
 
     // Starts the program's windows as main() does, without showing them.
     void startWindows();
@@ -32,7 +26,7 @@ protected:
     void showAndActivate();
     bool versionWindowShown() const { return versionWindowShown_; }
 
-    HttpTestServer server_;
+    ContentSite server_;
 
 private:
     bool versionWindowShown_ = false;

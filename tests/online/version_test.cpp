@@ -50,16 +50,17 @@ TEST_F(VersionCheck, TheWindowAndItsButton) {
 
     StandInBrowser browser;
     bool stillOpen = false;
-    AnswerModal([] { NewVersionForm->exec(); }, [&](QWidget* dialog) {
-        ASSERT_EQ(dialog, NewVersionForm);
-        QTest::keyClick(NewVersionForm, Qt::Key_Escape);
-        EXPECT_TRUE(NewVersionForm->isVisible()) << "Esc does nothing";
-        Click(download);
-        Click(download);
-        browser.waitForStarts(2);
-        stillOpen = NewVersionForm->isVisible();
-        NewVersionForm->close();
-    });
+    AnswerModal([] { NewVersionForm->exec(); },
+                [&](QWidget* dialog) {
+                    ASSERT_EQ(dialog, NewVersionForm);
+                    QTest::keyClick(NewVersionForm, Qt::Key_Escape);
+                    EXPECT_TRUE(NewVersionForm->isVisible()) << "Esc does nothing";
+                    Click(download);
+                    Click(download);
+                    browser.waitForStarts(2);
+                    stillOpen = NewVersionForm->isVisible();
+                    NewVersionForm->close();
+                });
     EXPECT_TRUE(stillOpen) << "the button keeps the window open";
     const QString address = server_.baseUrl() + "/pelagrum/Pelagrum.exe";
     EXPECT_EQ(browser.starts(),

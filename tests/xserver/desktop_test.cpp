@@ -1,5 +1,7 @@
 #include "desktop_test.h"
 
+#include <QWindow>
+
 #include <signal.h>
 
 #include <QApplication>
@@ -57,23 +59,11 @@ void DesktopTest::SetUp() {
     }
     QFile::setPermissions(r + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     IsolateFromTheDesktop();
-    qputenv("PELAGRUM_SITE_URL", server_.baseUrl().toUtf8());
-    serveVersion("1.3.1");
+    server_.serveVersion("1.3.1");
 }
 
 void DesktopTest::TearDown() {
     ShutdownApplication();
-    qputenv("PELAGRUM_SITE_URL", "http://127.0.0.1:9");
-}
-
-void DesktopTest::serveNews(const QByteArray& body) {
-    server_.route("/pelagrum/pelagrum_news.txt", {200, body});
-}
-void DesktopTest::serveLinks(const QByteArray& body) {
-    server_.route("/pelagrum/pelagrum_links.txt", {200, body});
-}
-void DesktopTest::serveVersion(const QByteArray& body) {
-    server_.route("/pelagrum/pelagrum.ver", {200, body});
 }
 
 void DesktopTest::initProgram() {
@@ -86,7 +76,11 @@ void DesktopTest::showProgram() {
     // file while the window goes on handling its events; the test sees the
     // third request only once it is over.
     ASSERT_TRUE(QTest::qWaitFor([this] { return server_.requests().size() >= 3; }, 20000))
-        << "the first activation did not come";
+        << "the first activation did not come: visible " << MainForm->isVisible() << ", exposed "
+        << (MainForm->windowHandle() && MainForm->windowHandle()->isExposed()) << ", active "
+        << MainForm->isActiveWindow() << ", WM_STATE " << x_.wmState(xWindow(MainForm))
+        << ", the window manager's active window " << x_.activeWindow() << " (this one "
+        << xWindow(MainForm) << "), requests " << server_.requests().size();
     ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm, 10000));
     ASSERT_TRUE(QTest::qWaitFor([] { return MainForm->pagesFilled(); }, 10000));
 }

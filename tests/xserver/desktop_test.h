@@ -56,13 +56,9 @@ protected:
 
     static xcb_window_t xWindow(QWidget* widget) { return xcb_window_t(widget->window()->winId()); }
 
-    void serveNews(const QByteArray& body);
-    void serveLinks(const QByteArray& body);
-    void serveVersion(const QByteArray& body);
-
     QString root() const { return root_.path(); }
 
-    HttpTestServer server_;
+    ContentSite server_;
     XDesktop x_;
 
 private:

@@ -45,8 +45,8 @@ TEST_F(Links, AHeaderLinkReachesTheBrowserNamedInMimeAppsList) {
 }
 
 TEST_F(Links, HeaderAreasTheAboutCreditLineAndTheBannerOpenTheirAddresses) {
-    serveNews(Cp1251("Новость"));
-    serveLinks("http://example.org/news item?a=1&b='2'");
+    server_.serveNews(Cp1251("Новость"));
+    server_.serveLinks("http://example.org/news item?a=1&b='2'");
     StandInBrowser browser(root());
     browser.registerInDesktopDatabase();
     initProgram();
@@ -86,7 +86,7 @@ TEST_F(Links, HeaderAreasTheAboutCreditLineAndTheBannerOpenTheirAddresses) {
 }
 
 TEST_F(Links, TheDownloadButtonOfTheNewVersionWindowOpensTheProgramsAddress) {
-    serveVersion("1.4.0");
+    server_.serveVersion("1.4.0");
     StandInBrowser browser(root());
     browser.registerInMimeAppsList();
     initProgram();
@@ -103,8 +103,9 @@ TEST_F(Links, TheDownloadButtonOfTheNewVersionWindowOpensTheProgramsAddress) {
 
 // Links from the news list open only when they are web addresses.
 TEST_F(Links, BannerLinksThatAreNoWebAddressesOpenNothing) {
-    serveNews("a\r\nb\r\nc\r\nd\r\ne");
-    serveLinks("file:///etc/passwd\r\n-new-instance\r\n\r\n /tmp/x\r\nhttps://example.org/ok");
+    server_.serveNews("a\r\nb\r\nc\r\nd\r\ne");
+    server_.serveLinks(
+        "file:///etc/passwd\r\n-new-instance\r\n\r\n /tmp/x\r\nhttps://example.org/ok");
     StandInBrowser browser(root());
     browser.registerInDesktopDatabase();
     initProgram();

@@ -166,8 +166,8 @@ TEST_F(Window, TheSectionSlideTakesItsWidthAndHeightFromTheFrame) {
 // The show handler blanks the banner on a real show only: a restore from
 // minimised, which the window system reports as a spontaneous show, keeps it.
 TEST_F(Window, ARestoreFromMinimisedKeepsTheBannerText) {
-    serveNews(Cp1251("Свежая новость"));
-    serveLinks("http://example.org/news");
+    server_.serveNews(Cp1251("Свежая новость"));
+    server_.serveLinks("http://example.org/news");
     initProgram();
     ShowRecorder shows(MainForm);
     ShadowLabel* banner = MainForm->bannerLabel();

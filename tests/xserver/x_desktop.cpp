@@ -146,10 +146,24 @@ QString XServer::start() {
     if (!desktop.connected()) {
         return QStringLiteral("no connection to Xvfb on ") + QString::fromLatin1(display_);
     }
-    const bool managed = QTest::qWaitFor(
+    const bool announced = QTest::qWaitFor(
         [&] { return !Running(openbox_) || desktop.windowManagerRunning(); }, 30000);
-    if (!managed || !Running(openbox_)) {
+    if (!announced || !Running(openbox_)) {
         return QStringLiteral("openbox did not start on ") + QString::fromLatin1(display_);
+    }
+    // openbox announces itself before it has finished starting, and a window
+    // mapped meanwhile may stay unmanaged (and unmapped) for good: a probe
+    // window is mapped, again if need be, until openbox manages one.
+    QDeadlineTimer ready(30000);
+    bool managing = false;
+    while (!managing && !ready.hasExpired() && Running(openbox_)) {
+        const xcb_window_t probe = desktop.createOtherWindow(QRect(0, 0, 8, 8));
+        managing = QTest::qWaitFor([&] { return desktop.wmState(probe) == 1; }, 2000);
+        desktop.destroyWindow(probe);
+    }
+    if (!managing) {
+        return QStringLiteral("openbox does not manage windows on ") +
+               QString::fromLatin1(display_);
     }
     return QString();
 }
