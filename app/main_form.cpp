@@ -123,6 +123,10 @@ TMainForm::~TMainForm() {
     if (QWidget* focused = focusWidget()) {
         focused->clearFocus();
     }
+    // The parts' timers run on clock_, a member that goes before the
+    // window's children do: the parts go first.
+    delete sections_;
+    delete bannerRotator_;
 }
 
 void TMainForm::buildMenu() {
