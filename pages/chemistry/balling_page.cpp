@@ -27,9 +27,6 @@ const PageSpec kBallingPage = {
             NumericSpec{"BallingRxSpinEdit1", "Требуемый объем растворов: (л.):", kInteger, 5, 0,
                         1000, 1},
             ButtonSpec{"BitBtn3"},
-            // The results stand beside the options: one column would not fit
-            // the section's height.
-            NextColumn{},
             PageResultSpec{"BallingLabeledEdit1", "Раствор 1 (Кальций) (гр.):", {1}},
             PageResultSpec{"BallingLabeledEdit2", "Раствор 2 (Буфер) (гр.):", {1}},
             PageResultSpec{"BallingLabeledEdit3", "Раствор 3 (Соль без NaCl) (гр.):", {1}},
@@ -44,6 +41,10 @@ const PageSpec kBallingPage = {
             out.write(SaltMix, masses.saltMix);
             return Outcome::Done;
         },
+    // Two option groups, the field, the button and three results fill the
+    // section's height: compact spacing.
+    .margins = {8, 4, 8, 4},
+    .compact = true,
 };
 
 }  // namespace
