@@ -1,5 +1,7 @@
 #include "online_test_support.h"
 
+#include "stand_in_files.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -55,13 +57,6 @@ namespace {
 const char* const kEnvironment[] = {"HOME",          "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS",
                                     "XDG_DATA_HOME", "XDG_DATA_DIRS",   "DISPLAY"};
 
-void WriteFile(const QString& path, const QByteArray& content) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
 }  // namespace
 
 StandInBrowser::StandInBrowser() {
@@ -78,19 +73,19 @@ StandInBrowser::StandInBrowser() {
 
     // xdg-open splits the Exec line at blanks: the stand-in's path has none.
     // It is started with an argument of its own before the link.
-    WriteFile(program(),
-              "#!/bin/sh\n"
-              "dir=$(dirname \"$0\")\n"
-              "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$dir/.start.tmp.$$\"\n"
-              "mv \"$dir/.start.tmp.$$\" \"$dir/start-$(date +%s%N)-$$\"\n");
+    WriteTestFile(program(),
+                  "#!/bin/sh\n"
+                  "dir=$(dirname \"$0\")\n"
+                  "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$dir/.start.tmp.$$\"\n"
+                  "mv \"$dir/.start.tmp.$$\" \"$dir/start-$(date +%s%N)-$$\"\n");
     QFile::setPermissions(program(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    WriteFile(
+    WriteTestFile(
         root + "/data/applications/stand-in.desktop",
         "[Desktop Entry]\nType=Application\nName=Stand-in\nExec=" + QFile::encodeName(program()) +
             " --new-window %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n");
-    WriteFile(root + "/config/mimeapps.list",
-              "[Default Applications]\nx-scheme-handler/http=stand-in.desktop;\n"
-              "x-scheme-handler/https=stand-in.desktop;\n");
+    WriteTestFile(root + "/config/mimeapps.list",
+                  "[Default Applications]\nx-scheme-handler/http=stand-in.desktop;\n"
+                  "x-scheme-handler/https=stand-in.desktop;\n");
 }
 
 StandInBrowser::~StandInBrowser() {
@@ -108,19 +103,7 @@ QString StandInBrowser::program() const {
 }
 
 QList<QStringList> StandInBrowser::starts() const {
-    QDir dir(QFileInfo(program()).absolutePath());
-    QList<QStringList> result;
-    for (const QString& name : dir.entryList({"start-*"}, QDir::Files, QDir::Name)) {
-        QFile file(dir.filePath(name));
-        if (file.open(QIODevice::ReadOnly)) {
-            QString text = QString::fromUtf8(file.readAll());
-            if (text.endsWith(u'\n')) {
-                text.chop(1);
-            }
-            result.append(text.split(u'\n'));
-        }
-    }
-    return result;
+    return RecordedStarts(QFileInfo(program()).absolutePath());
 }
 
 QList<QStringList> StandInBrowser::waitForStarts(int count) {

@@ -1,6 +1,7 @@
 add_library(pelagrum_online_test_support STATIC
   ${CMAKE_CURRENT_LIST_DIR}/http_test_server.cpp
   ${CMAKE_CURRENT_LIST_DIR}/online_test_support.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stand_in_files.cpp
 )
 set_target_properties(pelagrum_online_test_support PROPERTIES AUTOMOC ON)
 target_link_libraries(pelagrum_online_test_support PUBLIC pelagrum_gui_test_support)

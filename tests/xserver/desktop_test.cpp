@@ -1,5 +1,7 @@
 #include "desktop_test.h"
 
+#include "stand_in_files.h"
+
 #include <QWindow>
 
 #include <signal.h>
@@ -20,17 +22,6 @@
 #ifndef PELAGRUM_UPDATE_DESKTOP_DATABASE
 #define PELAGRUM_UPDATE_DESKTOP_DATABASE "update-desktop-database"
 #endif
-
-namespace {
-
-void WriteFile(const QString& path, const QByteArray& content) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    file.write(content);
-}
-
-}  // namespace
 
 QByteArray Cp1251(const QString& text) {
     QStringEncoder encoder("windows-1251");
@@ -112,15 +103,15 @@ void DesktopTest::showSection(int section) {
 StandInBrowser::StandInBrowser(const QString& root) : root_(root) {
     EXPECT_FALSE(program().contains(u' ')) << "xdg-open splits Exec lines at blanks";
     QDir().mkpath(record());
-    WriteFile(program(),
-              "#!/bin/sh\n"
-              "record='" +
-                  QFile::encodeName(record()) +
-                  "'\n"
-                  "echo $$ > \"$record/pid-$$\"\n"
-                  "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$record/.start-$$\"\n"
-                  "mv \"$record/.start-$$\" \"$record/start-$(date +%s%N)-$$\"\n"
-                  "rm -f \"$record/pid-$$\"\n");
+    WriteTestFile(program(),
+                  "#!/bin/sh\n"
+                  "record='" +
+                      QFile::encodeName(record()) +
+                      "'\n"
+                      "echo $$ > \"$record/pid-$$\"\n"
+                      "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$record/.start-$$\"\n"
+                      "mv \"$record/.start-$$\" \"$record/start-$(date +%s%N)-$$\"\n"
+                      "rm -f \"$record/pid-$$\"\n");
     QFile::setPermissions(program(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
@@ -148,7 +139,7 @@ void StandInBrowser::writeEntry(bool withSchemes) {
     if (withSchemes) {
         entry += "MimeType=x-scheme-handler/http;x-scheme-handler/https;\n";
     }
-    WriteFile(qEnvironmentVariable("XDG_DATA_HOME") + "/applications/" + kDesktopId, entry);
+    WriteTestFile(qEnvironmentVariable("XDG_DATA_HOME") + "/applications/" + kDesktopId, entry);
 }
 
 void StandInBrowser::registerInDesktopDatabase() {
@@ -168,25 +159,13 @@ void StandInBrowser::registerInDesktopDatabase() {
 
 void StandInBrowser::registerInMimeAppsList() {
     writeEntry(false);
-    WriteFile(qEnvironmentVariable("XDG_CONFIG_HOME") + "/mimeapps.list",
-              QByteArray("[Default Applications]\nx-scheme-handler/http=") + kDesktopId +
-                  "\nx-scheme-handler/https=" + kDesktopId + "\n");
+    WriteTestFile(qEnvironmentVariable("XDG_CONFIG_HOME") + "/mimeapps.list",
+                  QByteArray("[Default Applications]\nx-scheme-handler/http=") + kDesktopId +
+                      "\nx-scheme-handler/https=" + kDesktopId + "\n");
 }
 
 QList<QStringList> StandInBrowser::starts() const {
-    QDir dir(record());
-    QList<QStringList> result;
-    for (const QString& name : dir.entryList({"start-*"}, QDir::Files, QDir::Name)) {
-        QFile file(dir.filePath(name));
-        if (file.open(QIODevice::ReadOnly)) {
-            QString text = QString::fromUtf8(file.readAll());
-            if (text.endsWith(u'\n')) {
-                text.chop(1);
-            }
-            result.append(text.split(u'\n'));
-        }
-    }
-    return result;
+    return RecordedStarts(record());
 }
 
 QList<QStringList> StandInBrowser::waitForStarts(int count) {

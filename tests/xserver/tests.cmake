@@ -14,6 +14,7 @@ if(PELAGRUM_XVFB AND PELAGRUM_OPENBOX AND PELAGRUM_XDG_OPEN AND PELAGRUM_UPDATE_
     ${CMAKE_CURRENT_LIST_DIR}/x_desktop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/desktop_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../online/http_test_server.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../online/stand_in_files.cpp
   )
   set_target_properties(pelagrum_xserver_test_support PROPERTIES AUTOMOC ON)
   target_link_libraries(pelagrum_xserver_test_support PUBLIC

@@ -1,0 +1,30 @@
+#include "stand_in_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+void WriteTestFile(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(content);
+}
+
+QList<QStringList> RecordedStarts(const QString& folder) {
+    const QDir dir(folder);
+    QList<QStringList> result;
+    for (const QString& name : dir.entryList({"start-*"}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly)) {
+            QString text = QString::fromUtf8(file.readAll());
+            if (text.endsWith(u'\n')) {
+                text.chop(1);
+            }
+            result.append(text.split(u'\n'));
+        }
+    }
+    return result;
+}
