@@ -3,11 +3,11 @@
 #include <QMainWindow>
 #include <vector>
 
+#include "online/content_service.h"
 #include "stepped_timer.h"
 
 class BannerRotator;
 class ContentClient;
-class ContentService;
 class PanelButton;
 class QLabel;
 class QTabWidget;
@@ -25,8 +25,12 @@ class TMainForm : public QMainWindow {
 public:
     // Section numbers (SectionId), in the order of the section bar.
     enum Section { Chemistry = 1, Aquarium = 2, Miscellaneous = 3, Conversion = 4 };
-    // What DownloadContent fetches (ContentKind).
-    enum ContentKind { VersionContent = 0, NewsContent = 1, LinksContent = 2 };
+    // What DownloadContent fetches (ContentKind): the content service's kinds.
+    enum ContentKind {
+        VersionContent = ContentService::Version,
+        NewsContent = ContentService::News,
+        LinksContent = ContentService::Links,
+    };
 
     TMainForm();
     ~TMainForm() override;

@@ -40,7 +40,7 @@ long double PageInputs::number(int field) const {
 
 int PageInputs::optionValue(int group) const {
     const auto& buttons = page_.groups_.at(group);
-    const auto& choices = page_.groupSpecs_.at(group)->choices;
+    const auto& choices = page_.groupSettings_.at(group)->choices;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (buttons[i]->isChecked()) {
             return choices[i].value;
@@ -89,15 +89,16 @@ QList<OptionSpec> ToOptionSpecs(const OptionGroupSpec& group) {
 
 }  // namespace
 
-CalculatorPage::CalculatorPage(QWidget* page, const PageSpec& spec) : QObject(page), spec_(spec) {
+CalculatorPage::CalculatorPage(QWidget* page, const PageDescription& description)
+    : QObject(page), description_(description) {
     setObjectName(QStringLiteral("CalculatorPage"));
-    QWidget* host = spec.frame ? spec.frame(page) : page;
-    PageColumn column(host, spec.columnWidth, spec.margins);
-    column.setCompact(spec.compact);
+    QWidget* host = description.frame ? description.frame(page) : page;
+    PageColumn column(host, description.columnWidth, description.margins);
+    column.setCompact(description.compact);
     std::vector<QWidget*> inputs;  // whose changes follow and empty
     std::vector<QWidget*> optionInputs;
 
-    for (const PageItem& item : spec.items) {
+    for (const PageItem& item : description.items) {
         if (const auto* numeric = std::get_if<NumericSpec>(&item)) {
             QLabel* label = nullptr;
             NumericField* field = column.addField(*numeric, &label);
@@ -108,7 +109,7 @@ CalculatorPage::CalculatorPage(QWidget* page, const PageSpec& spec) : QObject(pa
             const QList<QRadioButton*> buttons =
                 column.addOptions(QString::fromUtf8(group->caption), ToOptionSpecs(*group));
             groups_.emplace_back(buttons.begin(), buttons.end());
-            groupSpecs_.push_back(group);
+            groupSettings_.push_back(group);
             optionInputs.insert(optionInputs.end(), buttons.begin(), buttons.end());
         } else if (const auto* check = std::get_if<CheckSpec>(&item)) {
             auto* box = new QCheckBox(QString::fromUtf8(check->caption), column.column());
@@ -144,12 +145,12 @@ CalculatorPage::CalculatorPage(QWidget* page, const PageSpec& spec) : QObject(pa
                 field = new ResultField(result->look, column.column());
                 field->setAccessibleName(text);
                 caption->setObjectName(QString::fromLatin1(result->captionName));
+                field->setObjectName(QString::fromLatin1(result->name));
                 column.addWidget(caption);
                 column.addWidget(field);
             } else {
                 field = column.addResult({result->name, result->label, result->look});
             }
-            field->setObjectName(QString::fromLatin1(result->name));
             field->setEnabled(result->enabled);
             results_.push_back(field);
             formats_.push_back(result->format);
@@ -157,12 +158,13 @@ CalculatorPage::CalculatorPage(QWidget* page, const PageSpec& spec) : QObject(pa
             column.startNextColumn(next->width);
         }
     }
-    for (std::size_t i = 1; i < spec.tabOrder.size(); ++i) {
-        QWidget::setTabOrder(page->findChild<QWidget*>(QString::fromLatin1(spec.tabOrder[i - 1])),
-                             page->findChild<QWidget*>(QString::fromLatin1(spec.tabOrder[i])));
+    for (std::size_t i = 1; i < description.tabOrder.size(); ++i) {
+        QWidget::setTabOrder(
+            page->findChild<QWidget*>(QString::fromLatin1(description.tabOrder[i - 1])),
+            page->findChild<QWidget*>(QString::fromLatin1(description.tabOrder[i])));
     }
 
-    if (spec.emptying != Emptying::Never) {
+    if (description.emptying != Emptying::Never) {
         for (QWidget* input : inputs) {
             OnInputChange(input, this, [this] { emptyResults(); });
         }
@@ -170,7 +172,7 @@ CalculatorPage::CalculatorPage(QWidget* page, const PageSpec& spec) : QObject(pa
     for (QWidget* input : optionInputs) {
         OnInputChange(input, this, [this] {
             follow();
-            if (spec_.emptying == Emptying::AnyInput) {
+            if (description_.emptying == Emptying::AnyInput) {
                 emptyResults();
             }
         });
@@ -179,16 +181,16 @@ CalculatorPage::CalculatorPage(QWidget* page, const PageSpec& spec) : QObject(pa
 }
 
 void CalculatorPage::follow() {
-    if (spec_.follow) {
+    if (description_.follow) {
         PageControls controls(*this);
-        spec_.follow(controls);
+        description_.follow(controls);
     }
 }
 
 void CalculatorPage::calculate() {
     PageInputs inputs(*this);
     PageResults results(*this);
-    if (spec_.calculate(inputs, results) == Outcome::Refused) {
+    if (description_.calculate(inputs, results) == Outcome::Refused) {
         ShowProgramMessage(QStringLiteral("Неверные параметры!"));
     }
 }
@@ -199,6 +201,6 @@ void CalculatorPage::emptyResults() {
     }
 }
 
-void BuildCalculatorPage(QWidget* page, const PageSpec& spec) {
-    new CalculatorPage(page, spec);
+void BuildCalculatorPage(QWidget* page, const PageDescription& description) {
+    new CalculatorPage(page, description);
 }

@@ -137,7 +137,7 @@ private:
     CalculatorPage& page_;
 };
 
-struct PageSpec {
+struct PageDescription {
     std::vector<PageItem> items;
     Emptying emptying = Emptying::Never;
     std::function<Outcome(const PageInputs&, PageResults&)> calculate;
@@ -156,7 +156,7 @@ struct PageSpec {
 };
 
 // Fills `page` from its description; the description must outlive the page.
-void BuildCalculatorPage(QWidget* page, const PageSpec& spec);
+void BuildCalculatorPage(QWidget* page, const PageDescription& description);
 
 // The wiring the engine uses, for the pages that keep a layout of their own.
 // Runs `action` on every change the user can make to `input`: the text of a
@@ -170,7 +170,7 @@ void OnCalculate(QPushButton* button, QObject* context, const std::function<void
 class CalculatorPage : public QObject {
     Q_OBJECT
 public:
-    CalculatorPage(QWidget* page, const PageSpec& spec);
+    CalculatorPage(QWidget* page, const PageDescription& description);
 
     void calculate();
     void emptyResults();
@@ -182,11 +182,11 @@ private:
 
     void follow();
 
-    const PageSpec& spec_;
+    const PageDescription& description_;
     std::vector<NumericField*> fields_;
     std::vector<QLabel*> fieldLabels_;
     std::vector<std::vector<QRadioButton*>> groups_;
-    std::vector<const OptionGroupSpec*> groupSpecs_;
+    std::vector<const OptionGroupSpec*> groupSettings_;
     std::vector<QCheckBox*> checks_;
     std::vector<QComboBox*> lists_;
     std::vector<ResultField*> results_;

@@ -10,7 +10,7 @@ enum Field { Volume };
 enum Group { Form, Soda };
 enum Result { CalciumChloride, SodaMass, SaltMix };
 
-const PageSpec kBallingPage = {
+const PageDescription kBallingPage = {
     .items =
         {
             OptionGroupSpec{"Форма кальция:",

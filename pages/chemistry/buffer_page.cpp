@@ -10,7 +10,7 @@ enum Field { Current, Required, Volume };
 enum Group { Soda };
 enum Result { Dose };
 
-const PageSpec kBufferPage = {
+const PageDescription kBufferPage = {
     .items =
         {
             NumericSpec{"KHRxSpinEdit1", "Текущее значение (KH):", kFloat, 6.0L, 0, 100, 1, 1},

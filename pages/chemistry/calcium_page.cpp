@@ -10,7 +10,7 @@ enum Field { Current, Required, Volume };
 enum Group { Form };
 enum Result { Dose };
 
-const PageSpec kCalciumPage = {
+const PageDescription kCalciumPage = {
     .items =
         {
             NumericSpec{"CaAddRxSpinEdit1", "Текущее значение (ppm.):", kInteger, 390, 0, 1000000,

@@ -10,7 +10,7 @@ enum Field { CalciumDrop, KhDrop, Days, Volume };
 enum Group { Form, Soda };
 enum Result { Solution1, Solution2, Solution3 };
 
-const PageSpec kConsumptionPage = {
+const PageDescription kConsumptionPage = {
     .items =
         {
             NumericSpec{"ConsCaDropEdit", "Падение кальция за период (ppm.):", kFloat, 7.0L, 0, 500,

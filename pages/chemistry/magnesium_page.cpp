@@ -10,7 +10,7 @@ enum Field { Current, Target, Volume };
 enum Group { Salt };
 enum Result { Dose, Days };
 
-const PageSpec kMagnesiumPage = {
+const PageDescription kMagnesiumPage = {
     .items =
         {
             NumericSpec{"MgCurrentEdit", "Текущее значение (ppm.):", kInteger, 1250, 0, 3000, 10},

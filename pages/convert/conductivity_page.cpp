@@ -13,7 +13,7 @@ enum Result { Salinity, Density, Gravity };
 // A meter that compensates shows the conductivity at 25 °C.
 constexpr long double kCompensatedTemperature = 25;
 
-const PageSpec kConductivityPage = {
+const PageDescription kConductivityPage = {
     .items =
         {
             NumericSpec{"CondValueEdit", "Электропроводность (мСм/см):", kFloat, 53.00L, 0, 100,

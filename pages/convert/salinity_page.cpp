@@ -13,7 +13,7 @@ enum Field { Reading, WaterTemperature, CalibrationTemperature };
 enum Check { Glass };
 enum Result { Salinity };
 
-const PageSpec kSalinityPage = {
+const PageDescription kSalinityPage = {
     // The fields have no limits: any reading or temperature can be entered.
     .items =
         {

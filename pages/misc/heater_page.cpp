@@ -14,7 +14,7 @@ namespace {
 enum Field { Volume, Water, Air };
 enum Result { Power };
 
-const PageSpec kHeaterPage = {
+const PageDescription kHeaterPage = {
     .items =
         {
             NumericSpec{"HeaterPowerRxSpinEdit1", "Объем аквариума (л.):", kInteger, 400, 1, 5000,

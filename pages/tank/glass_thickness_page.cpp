@@ -9,7 +9,7 @@ enum Field { Length, Height };
 enum Group { Material, Construction };
 enum Result { Thickness };
 
-const PageSpec kGlassThicknessPage = {
+const PageDescription kGlassThicknessPage = {
     .items =
         {
             NumericSpec{"GlassThicknessRxSpinEdit1", "Длина аквариума (см.):", kInteger, 100, 10,

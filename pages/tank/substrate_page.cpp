@@ -9,7 +9,7 @@ enum Field { Length, Depth, Layer, Density };
 enum List { Substrate };
 enum Result { Volume, Mass };
 
-const PageSpec kSubstratePage = {
+const PageDescription kSubstratePage = {
     .items =
         {
             NumericSpec{"SandRxSpinEdit1", "Длина аквариума (см.):", kInteger, 100, 0, 1000, 5},

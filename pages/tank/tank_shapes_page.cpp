@@ -9,7 +9,7 @@ enum Field { SizeA, SizeB, SizeC, Height, Gap };
 enum Group { Shape };
 enum Result { Volume };
 
-const PageSpec kTankShapesPage = {
+const PageDescription kTankShapesPage = {
     .items =
         {
             OptionGroupSpec{

@@ -12,7 +12,7 @@ namespace {
 enum Field { Length, Depth, Height, Gap, Glass };
 enum Result { OuterVolume, WaterVolume };
 
-const PageSpec kTankVolumePage = {
+const PageDescription kTankVolumePage = {
     // The gap and the glass have no limits: negative values are taken as typed.
     .items =
         {
