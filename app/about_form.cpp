@@ -5,6 +5,7 @@
 #include "application.h"
 #include "online/browser.h"
 #include "online/site.h"
+#include "ui/fonts.h"
 #include "ui/shadow_label.h"
 
 namespace {
@@ -35,9 +36,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     pal.setColor(QPalette::Window, QColor(0, 0, 128));
     setPalette(pal);
     setAutoFillBackground(true);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(SansSerifFont(11));
 
     MakeLabel(this, "RxLabel2", QStringLiteral("Pelagrum"), {8, 8, 197, 42}, 37, 5);
     MakeLabel(this, "RxLabel3", QStringLiteral("Версия ") + QString::fromLatin1(kProgramVersion),

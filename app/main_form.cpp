@@ -19,6 +19,7 @@
 #include "section_switcher.h"
 #include "ui/click_area.h"
 #include "ui/colors.h"
+#include "ui/fonts.h"
 #include "ui/messages.h"
 #include "ui/panel_button.h"
 #include "ui/shadow_label.h"
@@ -29,13 +30,6 @@ constexpr int kHeaderHeight = 86;
 constexpr int kSectionBarHeight = 55;
 constexpr int kSpacerHeight = 5;
 constexpr int kStatusBarHeight = 19;
-
-QFont SansSerif(int pixelSize, bool bold = false) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 void Paint(QWidget* widget, unsigned colorNumber) {
     QPalette palette = widget->palette();
@@ -79,7 +73,7 @@ TMainForm::TMainForm() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFont(SansSerif(13));
+    setFont(SansSerifFont(13));
     Paint(this, kWindowColor);
 
     content_ = new ContentService(this);
@@ -99,7 +93,7 @@ TMainForm::TMainForm() {
     banner_ = new ShadowLabel(QStringLiteral("RxBannerLabel"), client_);
     banner_->setObjectName(QStringLiteral("RxBannerLabel"));
     banner_->setGeometry(516, 5, 273, 49);
-    banner_->setFont(SansSerif(13, true));
+    banner_->setFont(SansSerifFont(13, true));
     banner_->setTextColor(Qt::white);
     banner_->setShadow(Qt::black, 2);
     banner_->setWordWrap(true);

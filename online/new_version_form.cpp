@@ -5,6 +5,7 @@
 
 #include "browser.h"
 #include "site.h"
+#include "ui/fonts.h"
 #include "ui/messages.h"
 #include "ui/shadow_label.h"
 
@@ -19,15 +20,11 @@ TNewVersionForm::TNewVersionForm(QWidget* parent) : QDialog(parent) {
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
     setAutoFillBackground(true);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(SansSerifFont(11));
 
     auto* label = new ShadowLabel(QStringLiteral("Доступна новая версия порграммы!"), this);
     label->setObjectName(QStringLiteral("RxLabel1"));
-    QFont labelFont(QStringLiteral("MS Sans Serif"));
-    labelFont.setPixelSize(24);
-    label->setFont(labelFont);
+    label->setFont(SansSerifFont(24));
     label->setTextColor(palette().color(QPalette::WindowText));
     label->setShadow(palette().color(QPalette::Highlight), 1,
                      ShadowLabel::ShadowPosition::UpperLeft);
@@ -37,10 +34,7 @@ TNewVersionForm::TNewVersionForm(QWidget* parent) : QDialog(parent) {
     auto* download = new QPushButton(QStringLiteral("Скачать"), this);
     download->setObjectName(QStringLiteral("BitBtn1"));
     download->setGeometry(352, 48, 75, 25);
-    QFont buttonFont(QStringLiteral("MS Sans Serif"));
-    buttonFont.setPixelSize(13);
-    buttonFont.setBold(true);
-    download->setFont(buttonFont);
+    download->setFont(SansSerifFont(13, true));
     download->setAutoDefault(false);
     connect(download, &QPushButton::clicked, this, &TNewVersionForm::BitBtn1Click);
 }

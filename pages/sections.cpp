@@ -2,6 +2,8 @@
 
 #include <QTabWidget>
 
+#include "ui/fonts.h"
+
 namespace {
 
 const PageEntry kChemistryPages[] = {
@@ -50,9 +52,7 @@ std::span<const SectionEntry> Sections() {
 QTabWidget* MakeSectionPages(const SectionEntry& section, QWidget* parent) {
     auto* pages = new QTabWidget(parent);
     pages->setObjectName(QString::fromLatin1(section.pageControl));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    pages->setFont(font);
+    pages->setFont(SansSerifFont(11));
     pages->setUsesScrollButtons(false);
     pages->setElideMode(Qt::ElideNone);
     for (const PageEntry& entry : section.pages) {

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "fonts.h"
+
 QColor ColorFromNumber(unsigned number) {
     return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
 }
@@ -13,10 +15,7 @@ PanelButton::PanelButton(const QString& caption, QWidget* parent)
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setLineWidth(1);
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(11);
-    f.setBold(true);
-    setFont(f);
+    setFont(SansSerifFont(11, true));
     setAccessibleName(caption);
     setFocusPolicy(Qt::TabFocus);
 }
