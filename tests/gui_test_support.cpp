@@ -122,6 +122,9 @@ void SectionTest::SetUp() {
     // The size of the section area in the main window under a window manager
     // (openbox: 800 x 600 outside with a 21-pixel title bar).
     pages_->resize(798, 392);
+    if (page_) {
+        showPage(page_);
+    }
     ShowAndActivate(pages_);
 }
 

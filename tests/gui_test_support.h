@@ -81,7 +81,9 @@ protected:
 // the main window around them.
 class SectionTest : public ::testing::Test {
 protected:
-    explicit SectionTest(int section) : section_(section) {}
+    // `page`, when given, is brought to the front before the test.
+    explicit SectionTest(int section, const char* page = nullptr)
+        : section_(section), page_(page) {}
     void SetUp() override;
     void TearDown() override;
     // The window: the page control.
@@ -95,5 +97,6 @@ protected:
 
 private:
     int section_;
+    const char* page_;
     QTabWidget* pages_ = nullptr;
 };

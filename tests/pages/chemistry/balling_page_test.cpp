@@ -14,13 +14,7 @@ namespace {
 
 class BallingPageTest : public SectionTest {
 protected:
-    BallingPageTest() : SectionTest(TMainForm::Chemistry) {}
-    void SetUp() override {
-        SectionTest::SetUp();
-        QTabWidget* chemistry = pageControl();
-        chemistry->setCurrentWidget(Find<QWidget>(window(), "TabSheet1"));
-        chemistry->show();
-    }
+    BallingPageTest() : SectionTest(TMainForm::Chemistry, "TabSheet1") {}
     NumericField* volume() { return Find<NumericField>(window(), "BallingRxSpinEdit1"); }
     QRadioButton* option(int n) {
         return Find<QRadioButton>(window(), QStringLiteral("BallingRadioButton%1").arg(n));

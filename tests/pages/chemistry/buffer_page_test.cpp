@@ -14,13 +14,7 @@ namespace {
 
 class BufferPageTest : public SectionTest {
 protected:
-    BufferPageTest() : SectionTest(TMainForm::Chemistry) {}
-    void SetUp() override {
-        SectionTest::SetUp();
-        QTabWidget* chemistry = pageControl();
-        chemistry->setCurrentWidget(Find<QWidget>(window(), "TabSheet8"));
-        chemistry->show();
-    }
+    BufferPageTest() : SectionTest(TMainForm::Chemistry, "TabSheet8") {}
     NumericField* field(int n) {
         return Find<NumericField>(window(), QStringLiteral("KHRxSpinEdit%1").arg(n));
     }

@@ -12,11 +12,7 @@ namespace {
 
 class ConsumptionPageTest : public SectionTest {
 protected:
-    ConsumptionPageTest() : SectionTest(TMainForm::Chemistry) {}
-    void SetUp() override {
-        SectionTest::SetUp();
-        showPage("ConsumptionPage");
-    }
+    ConsumptionPageTest() : SectionTest(TMainForm::Chemistry, "ConsumptionPage") {}
     QWidget* page() { return Find<QWidget>(window(), "ConsumptionPage"); }
     NumericField* calciumDrop() { return Find<NumericField>(page(), "ConsCaDropEdit"); }
     NumericField* khDrop() { return Find<NumericField>(page(), "ConsKhDropEdit"); }

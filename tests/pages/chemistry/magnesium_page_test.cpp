@@ -14,11 +14,7 @@ namespace {
 
 class MagnesiumPageTest : public SectionTest {
 protected:
-    MagnesiumPageTest() : SectionTest(TMainForm::Chemistry) {}
-    void SetUp() override {
-        SectionTest::SetUp();
-        showPage("MagnesiumPage");
-    }
+    MagnesiumPageTest() : SectionTest(TMainForm::Chemistry, "MagnesiumPage") {}
     QWidget* page() { return Find<QWidget>(window(), "MagnesiumPage"); }
     NumericField* current() { return Find<NumericField>(page(), "MgCurrentEdit"); }
     NumericField* target() { return Find<NumericField>(page(), "MgTargetEdit"); }

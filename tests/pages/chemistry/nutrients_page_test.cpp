@@ -26,13 +26,10 @@ struct Pick {
 
 class NutrientsPageTest : public SectionTest {
 protected:
-    NutrientsPageTest() : SectionTest(TMainForm::Chemistry) {}
+    NutrientsPageTest() : SectionTest(TMainForm::Chemistry, "TabSheet5") {}
     void SetUp() override {
         SectionTest::SetUp();
-        QTabWidget* chemistry = pageControl();
         page_ = Find<QWidget>(window(), "TabSheet5");
-        chemistry->setCurrentWidget(page_);
-        chemistry->show();
     }
 
     QComboBox* list(int n) {

@@ -11,10 +11,7 @@ namespace {
 
 class ConductivityPageTest : public ConvertPageTest {
 protected:
-    void SetUp() override {
-        ConvertPageTest::SetUp();
-        showPage("ConductivityPage");
-    }
+    ConductivityPageTest() : ConvertPageTest("ConductivityPage") {}
     QWidget* page() { return Find<QWidget>(window(), "ConductivityPage"); }
     NumericField* conductivity() { return Find<NumericField>(page(), "CondValueEdit"); }
     NumericField* temperature() { return Find<NumericField>(page(), "CondTempEdit"); }

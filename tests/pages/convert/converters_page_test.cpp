@@ -26,10 +26,7 @@ const Row kLength = {"ConvertLenghtSRxSpinEdit", "ConvertLenghtDRxSpinEdit", "Bi
 
 class ConvertersPageTest : public ConvertPageTest {
 protected:
-    void SetUp() override {
-        ConvertPageTest::SetUp();
-        showPage("TabSheet13");
-    }
+    ConvertersPageTest() : ConvertPageTest("TabSheet13") {}
     NumericField* field(const char* name) { return Find<NumericField>(window(), name); }
     QPushButton* button(const char* name) { return Find<QPushButton>(window(), name); }
 };
@@ -201,7 +198,7 @@ TEST_F(ConvertersPageTest, OverflowShowsTheFaultAndWritesNothing) {
     EXPECT_EQ(field(kTemperature.right)->text(), "78,8");
 
     // A value just inside the range converts.
-    Reactivate();
+    reactivate();
     TypeInto(field(kTemperature.left), "1e4931");
     Click(button(kTemperature.forward));
     EXPECT_EQ(answerer.seen().size(), 1u);

@@ -11,10 +11,7 @@ namespace {
 
 class SalinityPageTest : public ConvertPageTest {
 protected:
-    void SetUp() override {
-        ConvertPageTest::SetUp();
-        showPage("TabSheet14");
-    }
+    SalinityPageTest() : ConvertPageTest("TabSheet14") {}
     NumericField* reading() { return Find<NumericField>(window(), "Sal1RxSpinEdit1"); }
     NumericField* water() { return Find<NumericField>(window(), "Sal1RxSpinEdit2"); }
     NumericField* calibration() { return Find<NumericField>(window(), "Sal1RxSpinEdit3"); }
@@ -164,7 +161,7 @@ TEST_F(SalinityPageTest, FaultsAndRefusalsKeepThePreviousResult) {
         {"1e306", true, "Пелагрум", "Floating point overflow.", QMessageBox::Critical},
     };
     for (const Case& c : cases) {
-        Reactivate();
+        reactivate();
         TypeInto(reading(), c.reading);
         setGlass(c.glass);
         MessageBoxAnswerer answerer;

@@ -18,11 +18,7 @@ const QString kNbsp(QChar(0x00A0));
 
 class ElectricityPageTest : public SectionTest {
 protected:
-    ElectricityPageTest() : SectionTest(TMainForm::Miscellaneous) {}
-    void SetUp() override {
-        SectionTest::SetUp();
-        pageControl()->setCurrentWidget(Find<QWidget>(window(), "TabSheet10"));
-    }
+    ElectricityPageTest() : SectionTest(TMainForm::Miscellaneous, "TabSheet10") {}
 
     // The field of a row (1 to 8), or of the totals for row 0.
     template <typename T>

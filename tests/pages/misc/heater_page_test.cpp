@@ -11,19 +11,12 @@ namespace {
 
 class HeaterPageTest : public SectionTest {
 protected:
-    HeaterPageTest() : SectionTest(TMainForm::Miscellaneous) {}
-    void SetUp() override {
-        SectionTest::SetUp();
-        pageControl()->setCurrentWidget(Find<QWidget>(window(), "TabSheet11"));
-    }
+    HeaterPageTest() : SectionTest(TMainForm::Miscellaneous, "TabSheet11") {}
     NumericField* volume() { return Find<NumericField>(window(), "HeaterPowerRxSpinEdit1"); }
     NumericField* water() { return Find<NumericField>(window(), "HeaterPowerRxSpinEdit2"); }
     NumericField* air() { return Find<NumericField>(window(), "HeaterPowerRxSpinEdit3"); }
     ResultField* result() { return Find<ResultField>(window(), "HeaterPowerEdit1"); }
     void calculate() { Click(Find<QPushButton>(window(), "BitBtn4")); }
-    // The offscreen platform does not hand the activation back to the main
-    // window when a message box closes.
-    void reactivate() { ShowAndActivate(window()); }
     void enter(const char* litres, const char* waterDegrees, const char* airDegrees) {
         TypeInto(volume(), litres);
         TypeInto(water(), waterDegrees);

@@ -9,10 +9,7 @@ namespace {
 
 class GlassThicknessPageTest : public TankPageTest {
 protected:
-    void SetUp() override {
-        TankPageTest::SetUp();
-        showPage("TabSheet3");
-    }
+    GlassThicknessPageTest() : TankPageTest("TabSheet3") {}
     NumericField* length() { return Find<NumericField>(window(), "GlassThicknessRxSpinEdit1"); }
     NumericField* height() { return Find<NumericField>(window(), "GlassThicknessRxSpinEdit2"); }
     QRadioButton* option(int n) {

@@ -10,10 +10,7 @@ namespace {
 
 class SubstratePageTest : public TankPageTest {
 protected:
-    void SetUp() override {
-        TankPageTest::SetUp();
-        showPage("TabSheet4");
-    }
+    SubstratePageTest() : TankPageTest("TabSheet4") {}
     NumericField* field(int n) {
         return Find<NumericField>(window(), QStringLiteral("SandRxSpinEdit%1").arg(n));
     }

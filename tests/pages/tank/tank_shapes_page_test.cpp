@@ -11,10 +11,7 @@ namespace {
 
 class TankShapesPageTest : public TankPageTest {
 protected:
-    void SetUp() override {
-        TankPageTest::SetUp();
-        showPage("TankShapesPage");
-    }
+    TankShapesPageTest() : TankPageTest("TankShapesPage") {}
     QWidget* page() { return Find<QWidget>(window(), "TankShapesPage"); }
     NumericField* sizeA() { return Find<NumericField>(page(), "ShapeSizeAEdit"); }
     NumericField* sizeB() { return Find<NumericField>(page(), "ShapeSizeBEdit"); }

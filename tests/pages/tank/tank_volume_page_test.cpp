@@ -10,10 +10,7 @@ namespace {
 
 class TankVolumePageTest : public TankPageTest {
 protected:
-    void SetUp() override {
-        TankPageTest::SetUp();
-        showPage("TabSheet6");
-    }
+    TankVolumePageTest() : TankPageTest("TabSheet6") {}
     NumericField* field(int n) {
         return Find<NumericField>(window(), QStringLiteral("AquaVolumeRxSpinEdit%1").arg(n));
     }
