@@ -6,6 +6,12 @@
 #include <limits>
 #include <system_error>
 
+#ifdef __MINGW32__
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#endif
+
 namespace {
 
 bool IsDigit(char c) {
@@ -70,21 +76,67 @@ std::optional<std::string> Normalise(std::string_view text, std::string_view sep
     return out;
 }
 
-std::optional<long double> ParseNormalised(const std::string& text) {
+enum class Range { Inside, Overflow, Underflow };
+
+struct Read {
     long double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        // Too large does not parse; too small is an underflow and reads as 0.
-        const auto epos = text.find('e');
-        if (epos != std::string::npos && text.find('-', epos) != std::string::npos) {
-            return text.front() == '-' ? -0.0L : 0.0L;
+    Range range = Range::Inside;
+    bool whole = false;  // the whole text was read
+};
+
+#ifdef __MINGW32__
+// MinGW's std::from_chars reads a long double through a double, losing the
+// extended digits; its own strtold (gdtoa's) reads all 64 bits of the
+// mantissa, rounded to nearest. It takes the decimal point of the C locale.
+Read ReadExtended(std::string text) {
+    const char* point = std::localeconv()->decimal_point;
+    if (point && *point && std::string_view(point) != ".") {
+        const auto at = text.find('.');
+        if (at != std::string::npos) {
+            text.replace(at, 1, point);
         }
+    }
+    Read read;
+    char* end = nullptr;
+    errno = 0;
+    read.value = __mingw_strtold(text.c_str(), &end);
+    read.whole = end == text.c_str() + text.size();
+    if (errno == ERANGE) {
+        read.range = std::isinf(read.value) ? Range::Overflow : Range::Underflow;
+    }
+    return read;
+}
+#else
+Read ReadExtended(const std::string& text) {
+    Read read;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), read.value);
+    read.whole = end == text.data() + text.size();
+    if (ec == std::errc::result_out_of_range) {
+        // Too large or too small: which one, the exponent's sign tells.
+        const auto epos = text.find('e');
+        const bool tiny = epos != std::string::npos && text.find('-', epos) != std::string::npos;
+        read.range = tiny ? Range::Underflow : Range::Overflow;
+        read.whole = true;
+    } else if (ec != std::errc{}) {
+        read.whole = false;
+    }
+    return read;
+}
+#endif
+
+std::optional<long double> ParseNormalised(const std::string& text) {
+    const Read read = ReadExtended(text);
+    if (read.range == Range::Overflow) {
         return std::nullopt;
     }
-    if (ec != std::errc{} || end != text.data() + text.size()) {
+    if (read.range == Range::Underflow) {
+        // Too small reads as zero.
+        return text.front() == '-' ? -0.0L : 0.0L;
+    }
+    if (!read.whole) {
         return std::nullopt;
     }
-    return value;
+    return read.value;
 }
 
 }  // namespace

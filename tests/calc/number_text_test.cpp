@@ -30,6 +30,35 @@ TEST(ParseDecimal, RefusesWhatIsNotANumberOfTheGrammar) {
     }
 }
 
+// Texts whose nearest extended value is not the nearest double widened: a
+// reader that goes through double (as MinGW's std::from_chars does) gets
+// them wrong, and the fields round them the other way ("1,025" to "1,02").
+// The literals are converted by the compiler, exactly, on every platform.
+TEST(ParseDecimal, ReadsEveryBitOfTheExtendedMantissa) {
+    struct Case {
+        const char* text;
+        long double value;
+    };
+    const Case cases[] = {
+        {"1,025", 1.025L},
+        {"-49,565", -49.565L},
+        {"54283,245", 54283.245L},
+        {"0,3611", 0.3611L},
+        {"1,0000000000000000001", 1.0000000000000000001L},
+        {"1E4932", 1E4932L},
+        {"1,18973149535723176502E4932", 1.18973149535723176502E4932L},
+        {"3,4E-4932", 3.4E-4932L},
+        {"123456789012345678901234567890", 123456789012345678901234567890.0L},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseDecimal(c.text, ",");
+        ASSERT_TRUE(parsed.has_value()) << c.text;
+        EXPECT_EQ(*parsed, c.value) << c.text;
+    }
+    EXPECT_NE(1.025L, static_cast<long double>(1.025)) << "a case that tells the readers apart";
+    EXPECT_FALSE(ParseDecimal("1,2E4932", ",").has_value());
+}
+
 TEST(ParseDecimal, SeparatorIsTheLocales) {
     EXPECT_EQ(ParseDecimal("1.5", "."), 1.5L);
     EXPECT_FALSE(ParseDecimal("1,5", ".").has_value());

@@ -114,6 +114,7 @@ TEST(ContentLines, DecodesWindows1251AndCutsLongLines) {
     EXPECT_EQ(lines[1], QString(4096, u'y'));
 }
 
+#ifndef _WIN32
 // Links go to xdg-open, found on the PATH, with the address unchanged as its
 // one argument and no shell between; without xdg-open nothing opens. (How
 // xdg-open finds the browser is tested under a real X server.)
@@ -147,5 +148,6 @@ TEST(OpenUrl, XdgOpenGetsTheAddressAsItsOneArgument) {
     OpenUrlInBrowser(link);  // returns at once, starts nothing
     qputenv("PATH", path);
 }
+#endif
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +53,44 @@ void ContentSiteTest::showAndActivate() {
     ShowAndActivate(MainForm);
     ASSERT_TRUE(QTest::qWaitFor([] { return MainForm->pagesFilled(); }, 5000));
 }
+
+#ifdef _WIN32
+
+namespace {
+
+const QString kOpenCommandKey = QStringLiteral("HKEY_CLASSES_ROOT\\http\\shell\\open\\command");
+
+}  // namespace
+
+// The browser registered for http is the stand-in: the program reads the
+// registry's open command and starts the browser it names with the link.
+StandInBrowser::StandInBrowser() {
+    QDir().mkpath(QFileInfo(program()).absolutePath());
+    const QString built = QCoreApplication::applicationDirPath() + "/pelagrum_standin_browser.exe";
+    EXPECT_TRUE(QFile::copy(built, program())) << built.toStdString();
+    QSettings command(kOpenCommandKey, QSettings::NativeFormat);
+    savedCommand_ = command.value("Default");
+    command.setValue("Default", "\"" + QDir::toNativeSeparators(program()) + "\" \"%1\"");
+}
+
+StandInBrowser::~StandInBrowser() {
+    QSettings command(kOpenCommandKey, QSettings::NativeFormat);
+    if (savedCommand_.isValid()) {
+        command.setValue("Default", savedCommand_);
+    } else {
+        command.remove("Default");
+    }
+}
+
+QString StandInBrowser::program() const {
+    return home_.path() + "/bin/browser-stand-in.exe";
+}
+
+QStringList StandInBrowser::startOf(const QString& link) {
+    return {link};
+}
+
+#else
 
 namespace {
 
@@ -101,6 +141,12 @@ StandInBrowser::~StandInBrowser() {
 QString StandInBrowser::program() const {
     return home_.path() + "/bin/browser-stand-in";
 }
+
+QStringList StandInBrowser::startOf(const QString& link) {
+    return {"--new-window", link};
+}
+
+#endif
 
 QList<QStringList> StandInBrowser::starts() const {
     return RecordedStarts(QFileInfo(program()).absolutePath());

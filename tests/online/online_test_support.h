@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include "http_test_server.h"
 
@@ -44,8 +45,12 @@ public:
     StandInBrowser();
     ~StandInBrowser();
 
-    // The program the desktop entry starts.
+    // The program the desktop entry (on Windows the registry's http open
+    // command) starts.
     QString program() const;
+    // The arguments the stand-in receives for a link: the desktop entry
+    // adds one of its own; on Windows the link comes alone.
+    static QStringList startOf(const QString& link);
     // Waits until the stand-in has been started `count` times in all and
     // returns the argument lists of every start so far.
     QList<QStringList> waitForStarts(int count);
@@ -55,4 +60,5 @@ public:
 private:
     QTemporaryDir home_;
     QList<QPair<QByteArray, QByteArray>> savedEnvironment_;
+    QVariant savedCommand_;
 };

@@ -14,6 +14,15 @@ pelagrum_gui_test(pelagrum_online_tests
 )
 target_link_libraries(pelagrum_online_tests PRIVATE pelagrum_online_test_support)
 
+# On Windows the window tests open links through the registry's http command:
+# a stand-in browser beside the tests records what it receives.
+if(WIN32)
+  add_executable(pelagrum_standin_browser ${CMAKE_CURRENT_LIST_DIR}/win/standin_browser.cpp)
+  target_link_options(pelagrum_standin_browser PRIVATE -municode)
+  target_link_libraries(pelagrum_standin_browser PRIVATE shell32)
+  add_dependencies(pelagrum_online_tests pelagrum_standin_browser)
+endif()
+
 # The Windows way of opening links, built with MinGW and run under Wine.
 find_program(PELAGRUM_MINGW_CXX x86_64-w64-mingw32-g++)
 if(UNIX AND PELAGRUM_MINGW_CXX AND EXISTS /usr/lib/wine/wine64)

@@ -63,8 +63,8 @@ TEST_F(VersionCheck, TheWindowAndItsButton) {
                 });
     EXPECT_TRUE(stillOpen) << "the button keeps the window open";
     const QString address = server_.baseUrl() + "/pelagrum/Pelagrum.exe";
-    EXPECT_EQ(browser.starts(),
-              QList<QStringList>({{"--new-window", address}, {"--new-window", address}}));
+    EXPECT_EQ(browser.starts(), QList<QStringList>({StandInBrowser::startOf(address),
+                                                    StandInBrowser::startOf(address)}));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ if(PELAGRUM_XVFB AND PELAGRUM_OPENBOX AND PELAGRUM_XDG_OPEN AND PELAGRUM_UPDATE_
     ${CMAKE_CURRENT_LIST_DIR}/links_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fit_test.cpp
   )
-  target_link_libraries(pelagrum_xserver_tests PRIVATE pelagrum_xserver_test_support)
+  target_link_libraries(pelagrum_xserver_tests PRIVATE pelagrum_xserver_test_support pelagrum_fit_check)
   target_compile_definitions(pelagrum_xserver_tests PRIVATE
     PELAGRUM_PROGRAM="$<TARGET_FILE:pelagrum>"
     PELAGRUM_ICONS="${PROJECT_SOURCE_DIR}/packaging/icons")

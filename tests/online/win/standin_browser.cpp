@@ -1,10 +1,12 @@
-// A stand-in web browser for the Windows test: writes the arguments it was
-// started with, one per line in UTF-8, to "received.txt" beside itself.
+// A stand-in web browser for the Windows tests: writes the arguments it was
+// started with, one per line in UTF-8, to "received.txt" beside itself, and
+// keeps every start as a file "start-<time>-<process>" there too.
 
 #include <windows.h>
 // shellapi.h needs the declarations of windows.h first.
 #include <shellapi.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -37,15 +39,22 @@ int wmain() {
 
     // Written under another name first, so that a reader never sees half of it.
     const std::wstring partial = Beside(L"received.partial");
-    HANDLE file = CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return 1;
+    for (int copy = 0; copy < 2; ++copy) {
+        HANDLE file = CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            return 1;
+        }
+        DWORD written = 0;
+        WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+        CloseHandle(file);
+        wchar_t start[64];
+        std::swprintf(start, 64, L"start-%020llu-%010lu",
+                      static_cast<unsigned long long>(GetTickCount64()), GetCurrentProcessId());
+        const std::wstring target = Beside(copy == 0 ? start : L"received.txt");
+        if (!MoveFileExW(partial.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+            return 1;
+        }
     }
-    DWORD written = 0;
-    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    CloseHandle(file);
-    return MoveFileExW(partial.c_str(), Beside(L"received.txt").c_str(), MOVEFILE_REPLACE_EXISTING)
-               ? 0
-               : 1;
+    return 0;
 }

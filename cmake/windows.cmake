@@ -1,0 +1,70 @@
+# The Windows program: its resources (icon, version information), a GUI
+# subsystem executable (no console window), and an install step that makes
+# a folder that runs on its own: the program, the Qt libraries and plugins
+# it loads, the MinGW runtime, Qt's Russian texts and a qt.conf that points
+# Qt at them.
+
+set(PELAGRUM_WINDOWS_DIR ${PROJECT_SOURCE_DIR}/packaging/windows)
+configure_file(${PELAGRUM_WINDOWS_DIR}/pelagrum.rc.in ${CMAKE_CURRENT_BINARY_DIR}/pelagrum.rc @ONLY)
+target_sources(pelagrum PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/pelagrum.rc)
+set_target_properties(pelagrum PROPERTIES WIN32_EXECUTABLE ON)
+
+if(NOT PELAGRUM_INSTALL)
+  return()
+endif()
+
+# Qt's Russian texts: Qt for Windows carries none of its own translations;
+# the .qm files are the same on every platform, so the host's serve.
+find_file(PELAGRUM_QTBASE_RU qtbase_ru.qm
+  PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS} /usr/share/qt6/translations
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+
+install(TARGETS pelagrum RUNTIME DESTINATION .)
+install(FILES ${PELAGRUM_WINDOWS_DIR}/qt.conf LICENSE README.md DESTINATION .)
+if(PELAGRUM_QTBASE_RU)
+  install(FILES ${PELAGRUM_QTBASE_RU} DESTINATION translations)
+else()
+  message(WARNING "qtbase_ru.qm not found: the Windows program shows Qt's own texts in English")
+endif()
+
+# The plugins the program loads: the platform, the native style, JPEG for
+# the header picture.
+set(qt_plugins ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS})
+set(PELAGRUM_QT_PLUGINS
+  platforms/qwindows.dll
+  styles/qwindowsvistastyle.dll
+  imageformats/qjpeg.dll
+)
+foreach(plugin IN LISTS PELAGRUM_QT_PLUGINS)
+  get_filename_component(folder ${plugin} DIRECTORY)
+  install(FILES ${qt_plugins}/${plugin} DESTINATION plugins/${folder})
+  list(APPEND PELAGRUM_DEPLOYED_PLUGINS ${qt_plugins}/${plugin})
+endforeach()
+
+# The DLLs the program and its plugins need, found with CMake's own
+# dependency walk (objdump reads the import tables) in Qt's and MinGW's
+# folders; what is not found there is Windows' own.
+get_filename_component(mingw_gcc_dir ${CMAKE_CXX_COMPILER} DIRECTORY)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
+  OUTPUT_VARIABLE mingw_libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
+  OUTPUT_VARIABLE mingw_winpthread OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(mingw_runtime_dir ${mingw_libstdcxx} DIRECTORY)
+get_filename_component(mingw_pthread_dir ${mingw_winpthread} DIRECTORY)
+set(PELAGRUM_DLL_DIRS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} ${mingw_runtime_dir}
+  ${mingw_pthread_dir} /usr/${PELAGRUM_MINGW_TRIPLE}/lib)
+
+install(CODE "
+  set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
+  set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
+  set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${CMAKE_OBJDUMP})
+  file(GET_RUNTIME_DEPENDENCIES
+    EXECUTABLES \$<TARGET_FILE:pelagrum>
+    MODULES ${PELAGRUM_DEPLOYED_PLUGINS}
+    DIRECTORIES ${PELAGRUM_DLL_DIRS}
+    RESOLVED_DEPENDENCIES_VAR found
+    UNRESOLVED_DEPENDENCIES_VAR system)
+  foreach(dll IN LISTS found)
+    file(INSTALL \${dll} DESTINATION \${CMAKE_INSTALL_PREFIX})
+  endforeach()
+")
