@@ -61,6 +61,10 @@ void PageResults::write(int result, long double value) {
     const ResultFormat& format = page_.formats_.at(result);
     const QString text = format.wholeNumber ? QString::number(static_cast<long long>(value))
                                             : FormatFixedText(value, 8, format.digits);
+    writeText(result, text);
+}
+
+void PageResults::writeText(int result, const QString& text) {
     page_.results_.at(result)->setText(text);
 }
 
@@ -105,6 +109,8 @@ CalculatorPage::CalculatorPage(QWidget* page, const PageDescription& description
             fields_.push_back(field);
             fieldLabels_.push_back(label);
             inputs.push_back(field);
+        } else if (const auto* note = std::get_if<NoteSpec>(&item)) {
+            column.addNote(note->name, QString::fromUtf8(note->text));
         } else if (const auto* group = std::get_if<OptionGroupSpec>(&item)) {
             const QList<QRadioButton*> buttons =
                 column.addOptions(QString::fromUtf8(group->caption), ToOptionSpecs(*group));

@@ -68,6 +68,13 @@ struct PageResultSpec {
     bool enabled = true;
 };
 
+// A note under the field listed just before it that tells what the field's
+// values mean (PageColumn::addNote).
+struct NoteSpec {
+    const char* name;
+    const char* text;
+};
+
 // The calculate button ("Рассчитать!").
 struct ButtonSpec {
     const char* name;
@@ -78,8 +85,8 @@ struct NextColumn {
     int width = PageColumn::kWidth;
 };
 
-using PageItem = std::variant<NumericSpec, OptionGroupSpec, CheckSpec, ChoiceListSpec, ButtonSpec,
-                              PageResultSpec, NextColumn>;
+using PageItem = std::variant<NumericSpec, NoteSpec, OptionGroupSpec, CheckSpec, ChoiceListSpec,
+                              ButtonSpec, PageResultSpec, NextColumn>;
 
 // Which input changes empty every result of the page.
 enum class Emptying {
@@ -119,6 +126,8 @@ class PageResults {
 public:
     explicit PageResults(CalculatorPage& page) : page_(page) {}
     void write(int result, long double value);
+    // A result that is a word rather than a number.
+    void writeText(int result, const QString& text);
 
 private:
     CalculatorPage& page_;

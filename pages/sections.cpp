@@ -19,9 +19,7 @@ const PageEntry kAquariumPages[] = {
     {"TabSheet6", "Объем аквариума", &FillTankVolumePage},
     {"TabSheet3", "Толщина стекол", &FillGlassThicknessPage},
     {"TabSheet4", "Грунт", &FillSubstratePage},
-    // Water changes: a page that was never filled. The page is disabled, but
-    // its tab still brings it to the front.
-    {"TabSheet9", "Подмены воды", nullptr},
+    {"TabSheet9", "Подмены воды", &FillWaterChangePage},
     {"TankShapesPage", "Другие формы", &FillTankShapesPage},
 };
 
@@ -34,6 +32,7 @@ const PageEntry kConversionPages[] = {
     {"TabSheet13", "Общие", &FillConvertersPage},
     {"TabSheet14", "Соленость", &FillSalinityPage},
     {"ConductivityPage", "Электропроводность", &FillConductivityPage},
+    {"GravityPage", "Удельный вес", &FillGravityPage},
 };
 
 const SectionEntry kSections[] = {

@@ -21,12 +21,14 @@ void FillConsumptionPage(QWidget* page);
 void FillTankVolumePage(QWidget* page);
 void FillGlassThicknessPage(QWidget* page);
 void FillSubstratePage(QWidget* page);
+void FillWaterChangePage(QWidget* page);
 void FillTankShapesPage(QWidget* page);
 void FillElectricityPage(QWidget* page);
 void FillHeaterPage(QWidget* page);
 void FillConvertersPage(QWidget* page);
 void FillSalinityPage(QWidget* page);
 void FillConductivityPage(QWidget* page);
+void FillGravityPage(QWidget* page);
 
 struct PageEntry {
     const char* name;        // the page's object name

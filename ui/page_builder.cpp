@@ -64,7 +64,20 @@ NumericField* PageColumn::addField(const NumericSpec& settings, QLabel** label) 
     layout_->addWidget(fieldLabel);
     layout_->addWidget(field);
     layout_->addSpacing(compact_ ? 0 : 4);
+    lastField_ = field;
     return field;
+}
+
+QLabel* PageColumn::addNote(const char* name, const QString& text) {
+    auto* note = new QLabel(text, column_);
+    note->setObjectName(QString::fromLatin1(name));
+    note->setWordWrap(true);
+    // Right under the field, before the gap that ends the field.
+    layout_->insertWidget(layout_->count() - 1, note);
+    if (lastField_) {
+        lastField_->setAccessibleDescription(text);
+    }
+    return note;
 }
 
 QList<QRadioButton*> PageColumn::addOptions(const QString& caption,

@@ -70,6 +70,9 @@ public:
     NumericField* addField(const NumericSpec& settings, QLabel** label = nullptr);
     // An exclusive group of options in a group box captioned `caption`.
     QList<QRadioButton*> addOptions(const QString& caption, const QList<OptionSpec>& options);
+    // A note under the field added last, wrapped to the column's width, before
+    // the gap that follows the field; the field's accessible description.
+    QLabel* addNote(const char* name, const QString& text);
     QPushButton* addButton(const char* name,
                            const QString& caption = QStringLiteral("Рассчитать!"));
     ResultField* addResult(const ResultSpec& settings);
@@ -93,6 +96,7 @@ private:
     QWidget* column_ = nullptr;
     QVBoxLayout* layout_ = nullptr;
     bool compact_ = false;
+    NumericField* lastField_ = nullptr;
 };
 
 // An empty tab page with its name.

@@ -57,10 +57,6 @@ std::optional<long double> PracticalSalinity(long double conductivity, long doub
     return salinity;
 }
 
-long double SpecificGravity25(long double salinity) {
-    return SeawaterDensity(salinity, 25) / SeawaterDensity(0, 25);
-}
-
 std::optional<ConductivityReading> ReadConductivity(long double conductivity,
                                                     long double temperature) {
     const std::optional<long double> salinity = PracticalSalinity(conductivity, temperature);

@@ -10,10 +10,6 @@
 // 0, and is refused with the others below the scale.
 std::optional<long double> PracticalSalinity(long double conductivity, long double temperature);
 
-// Specific gravity at 25/25 °C of water of the given salinity (psu): its
-// density at 25 °C over that of pure water at 25 °C.
-long double SpecificGravity25(long double salinity);
-
 // What the conductivity page shows.
 struct ConductivityReading {
     long double salinity;  // psu

@@ -53,6 +53,10 @@ long double SeawaterDensity(long double salinity, long double temperature) {
     return Checked(density + pureWater);
 }
 
+long double SpecificGravity25(long double salinity) {
+    return SeawaterDensity(salinity, 25) / SeawaterDensity(0, 25);
+}
+
 SalinitySearch SearchSalinity(long double density, long double temperature) {
     SalinitySearch search;
     long double lo = kLowestSalinity;

@@ -5,6 +5,10 @@
 // international equation of state of seawater (UNESCO 1981).
 long double SeawaterDensity(long double salinity, long double temperature);
 
+// Specific gravity at 25/25 °C of water of the given salinity (psu): its
+// density at 25 °C over that of pure water at 25 °C.
+long double SpecificGravity25(long double salinity);
+
 // How a bisection for the salinity of a density ended.
 struct SalinitySearch {
     long double salinity = 0;  // the result, 0 when the search gave up

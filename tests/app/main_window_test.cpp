@@ -87,8 +87,8 @@ TEST_F(StartUp, PageControlsAndTabs) {
          {"TabSheet10", "TabSheet11"}},
         {4,
          "ConvertPageControl",
-         {"Общие", "Соленость", "Электропроводность"},
-         {"TabSheet13", "TabSheet14", "ConductivityPage"}},
+         {"Общие", "Соленость", "Электропроводность", "Удельный вес"},
+         {"TabSheet13", "TabSheet14", "ConductivityPage", "GravityPage"}},
     };
     for (const Expected& e : expected) {
         QTabWidget* pages = window()->pageControl(e.section);
@@ -99,10 +99,14 @@ TEST_F(StartUp, PageControlsAndTabs) {
             EXPECT_EQ(pages->widget(i)->objectName(), e.pages[i]);
         }
     }
-    // The water-change page is disabled, yet its tab can be brought to the front.
-    QTabWidget* aquarium = window()->pageControl(TMainForm::Aquarium);
-    EXPECT_FALSE(aquarium->widget(3)->isEnabled());
-    EXPECT_TRUE(aquarium->isTabEnabled(3));
+    // Every page is a calculator, enabled, its tab too.
+    for (const Expected& e : expected) {
+        QTabWidget* pages = window()->pageControl(e.section);
+        for (int i = 0; i < pages->count(); ++i) {
+            EXPECT_TRUE(pages->widget(i)->isEnabled()) << e.pages[i].toStdString();
+            EXPECT_TRUE(pages->isTabEnabled(i)) << e.pages[i].toStdString();
+        }
+    }
 }
 
 TEST_F(StartUp, SectionBarHeaderAndStatusBar) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,14 +20,6 @@ std::string NameOf(const QObject* object) {
     return object->objectName().toStdString();
 }
 
-QStringList Texts(const std::vector<ResultField*>& results) {
-    QStringList texts;
-    for (const ResultField* result : results) {
-        texts << result->text();
-    }
-    return texts;
-}
-
 }  // namespace
 
 QLabel* LabelOf(const QWidget* page, const QWidget* widget) {
@@ -41,6 +34,25 @@ QLabel* LabelOf(const QWidget* page, const QWidget* widget) {
 
 void Choose(QRadioButton* option) {
     QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
+}
+
+void Toggle(QCheckBox* check) {
+    QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(6, check->height() / 2));
+}
+
+void SetChecked(QCheckBox* check, bool checked) {
+    if (check->isChecked() != checked) {
+        Toggle(check);
+    }
+    ASSERT_EQ(check->isChecked(), checked) << NameOf(check);
+}
+
+QStringList ResultTexts(const std::vector<ResultField*>& results) {
+    QStringList texts;
+    for (const ResultField* result : results) {
+        texts << result->text();
+    }
+    return texts;
 }
 
 void ExpectField(QWidget* page, QWidget* away, const FieldCase& f) {
@@ -144,31 +156,31 @@ void ExpectEveryChangeEmptiesResults(QPushButton* button, const std::vector<Resu
         const std::string name = NameOf(field);
         const QString shown = field->text();
         Click(button);
-        ASSERT_EQ(Texts(results), calculated) << name;
+        ASSERT_EQ(ResultTexts(results), calculated) << name;
         FocusOn(field);
         field->end(false);
         QTest::keyClick(field, key);
-        EXPECT_EQ(Texts(results), empty) << "typing into " << name;
+        EXPECT_EQ(ResultTexts(results), empty) << "typing into " << name;
         TypeInto(field, shown);
 
         Click(button);
-        ASSERT_NE(Texts(results), empty);
+        ASSERT_NE(ResultTexts(results), empty);
         SpinButton* arrows = field->spinButton();
         QTest::mouseClick(arrows, Qt::LeftButton, Qt::NoModifier, QPoint(arrows->width() / 2, 2));
-        EXPECT_EQ(Texts(results), empty) << "upper arrow of " << name;
+        EXPECT_EQ(ResultTexts(results), empty) << "upper arrow of " << name;
 
         Click(button);
-        ASSERT_NE(Texts(results), empty);
+        ASSERT_NE(ResultTexts(results), empty);
         QTest::keyClick(field, Qt::Key_Down);
-        EXPECT_EQ(Texts(results), empty) << "Down key in " << name;
+        EXPECT_EQ(ResultTexts(results), empty) << "Down key in " << name;
         EXPECT_EQ(field->text(), shown);
     }
     for (QRadioButton* option : options) {
         Click(button);
-        ASSERT_NE(Texts(results), empty);
+        ASSERT_NE(ResultTexts(results), empty);
         Choose(option);
         ASSERT_TRUE(option->isChecked());
-        EXPECT_EQ(Texts(results), empty) << "choosing " << NameOf(option);
+        EXPECT_EQ(ResultTexts(results), empty) << "choosing " << NameOf(option);
     }
 }
 

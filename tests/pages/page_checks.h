@@ -12,6 +12,7 @@
 #include "ui/numeric_field.h"
 
 class MessageBoxAnswerer;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -25,6 +26,14 @@ QLabel* LabelOf(const QWidget* page, const QWidget* widget);
 // A click on the option's circle: a short caption leaves most of the option's
 // width outside what takes a click.
 void Choose(QRadioButton* option);
+
+// A click on a check box's box: the check box is wider than its box and text.
+void Toggle(QCheckBox* check);
+// Clicks the check box when it is not in the state wanted.
+void SetChecked(QCheckBox* check, bool checked);
+
+// The texts the results show.
+QStringList ResultTexts(const std::vector<ResultField*>& results);
 
 // What a numeric field is set to, and what it shows as it is used.
 struct FieldCase {

@@ -7,6 +7,7 @@
 
 #include "../fault_of.h"
 #include "calc/convert/conductivity.h"
+#include "calc/convert/seawater.h"
 #include "calc/format_fixed.h"
 
 namespace {

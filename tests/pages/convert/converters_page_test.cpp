@@ -130,16 +130,18 @@ TEST_F(ConvertersPageTest, RoundTripsThroughTheFields) {
     }
 }
 
-TEST_F(ConvertersPageTest, ThreePagesWithTheConvertersInFront) {
+TEST_F(ConvertersPageTest, FourPagesWithTheConvertersInFront) {
     QTabWidget* pages = conversion();
     EXPECT_EQ(pages->objectName(), "ConvertPageControl");
-    ASSERT_EQ(pages->count(), 3);
+    ASSERT_EQ(pages->count(), 4);
     EXPECT_EQ(pages->widget(0)->objectName(), "TabSheet13");
     EXPECT_EQ(pages->tabText(0), "Общие");
     EXPECT_EQ(pages->widget(1)->objectName(), "TabSheet14");
     EXPECT_EQ(pages->tabText(1), "Соленость");
     EXPECT_EQ(pages->widget(2)->objectName(), "ConductivityPage");
     EXPECT_EQ(pages->tabText(2), "Электропроводность");
+    EXPECT_EQ(pages->widget(3)->objectName(), "GravityPage");
+    EXPECT_EQ(pages->tabText(3), "Удельный вес");
     EXPECT_EQ(pages->currentIndex(), 0);
 }
 

@@ -177,13 +177,13 @@ TEST_F(TankVolumePageTest, TabWalksEachPageDownItsColumn) {
     }
 }
 
-TEST_F(TankVolumePageTest, TheEmptyWaterChangeTabComesToTheFront) {
+TEST_F(TankVolumePageTest, TheWaterChangeTabComesToTheFront) {
     QTabBar* tabs = aquarium()->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(3).center());
     QWidget* page = aquarium()->currentWidget();
     EXPECT_EQ(page->objectName(), "TabSheet9");
-    EXPECT_FALSE(page->isEnabled());
-    EXPECT_TRUE(page->findChildren<QWidget*>().isEmpty());
+    EXPECT_TRUE(page->isEnabled());
+    EXPECT_TRUE(Find<QWidget>(page, "WcSaltGroup")->isVisible());
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(0).center());
     EXPECT_EQ(aquarium()->currentWidget()->objectName(), "TabSheet6");
 }

@@ -1,0 +1,61 @@
+// "Удельный вес": the salinity of a sample from the specific gravity that a
+// hydrometer or a refractometer shows, and with it the sample's density and
+// its specific gravity at 25/25 °C.
+#include <optional>
+
+#include "calc/convert/specific_gravity.h"
+#include "pages/page_engine.h"
+#include "pages/sections.h"
+
+namespace {
+
+enum Field { Reading, Temperature };
+enum Group { Scale };
+enum Check { Compensated };
+enum Result { Salinity, Density, Gravity };
+
+const PageDescription kGravityPage = {
+    // The check box's caption sets the width of the inputs' column.
+    .items =
+        {
+            NumericSpec{"SgReadingEdit", "Показание (удельный вес):", kFloat, 1.0264L, 1, 1.05L,
+                        0.0005L, 4},
+            OptionGroupSpec{"Шкала прибора:",
+                            {{"SgScale2525Radio", "25/25 °C", int(GravityScale::At25C), true},
+                             {"SgScale2020Radio", "20/20 °C", int(GravityScale::At20C)},
+                             {"SgScale6060Radio", "60/60 °F", int(GravityScale::At60F)}}},
+            CheckSpec{"SgCompensatedCheck",
+                      "Прибор с термокомпенсацией (рефрактометр, электронный ареометр)"},
+            NumericSpec{"SgTempEdit", "Температура пробы (°C):", kFloat, 25.0L, -2, 35, 0.5L, 1},
+            NextColumn{},
+            ButtonSpec{"SgCalculateButton"},
+            PageResultSpec{"SgSalinityResult", "Соленость (psu):", {2}},
+            PageResultSpec{"SgDensityResult", "Плотность пробы (кг/м3):", {2}},
+            PageResultSpec{"SgGravity2525Result", "Удельный вес при 25/25 °C:", {4}},
+        },
+    .emptying = Emptying::AnyInput,
+    .calculate =
+        [](const PageInputs& in, PageResults& out) {
+            const std::optional<GravityReading> reading =
+                ReadSpecificGravity(in.number(Reading), in.number(Temperature),
+                                    in.option<GravityScale>(Scale), in.checked(Compensated));
+            if (!reading) {
+                return Outcome::Refused;  // outside 0 to 42 psu
+            }
+            out.write(Salinity, reading->salinity);
+            out.write(Density, reading->density);
+            out.write(Gravity, reading->gravity25);
+            return Outcome::Done;
+        },
+    // An instrument that compensates reads the sample as at the scale's
+    // reference temperature: the field keeps its value, unused.
+    .follow =
+        [](PageControls& page) { page.setFieldEnabled(Temperature, !page.checked(Compensated)); },
+    .columnWidth = 450,
+};
+
+}  // namespace
+
+void FillGravityPage(QWidget* page) {
+    BuildCalculatorPage(page, kGravityPage);
+}

@@ -1,0 +1,127 @@
+// "Подмены воды": the salt mix and fresh water that make new seawater, and
+// what a series of equal water changes does to a concentration. Two
+// calculators side by side, each in its group box with its own button and
+// results.
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <optional>
+
+#include "calc/tank/water_change.h"
+#include "pages/page_engine.h"
+#include "pages/sections.h"
+
+namespace {
+
+// The three columns share the page's width.
+constexpr int kColumnWidth = 230;
+
+namespace salt {
+
+enum Field { Volume, Salinity, Temperature, Purity };
+enum Result { SaltMix, FreshWater };
+
+const PageDescription kGroup = {
+    .items =
+        {
+            NumericSpec{"WcSaltVolumeEdit", "Объем новой морской воды (л.):", kInteger, 50, 0,
+                        100000, 5},
+            NumericSpec{"WcSalinityEdit", "Соленость (psu):", kFloat, 35.0L, 0, 42, 0.5L, 1},
+            NumericSpec{"WcTempEdit", "Температура воды (°C):", kFloat, 25.0L, 0, 35, 0.5L, 1},
+            NumericSpec{"WcPurityEdit", "Доля солей в смеси (%):", kFloat, 100.0L, 50, 100, 0.5L,
+                        1},
+            NoteSpec{"WcPurityNote", "Сухие соли без кристаллизационной воды: 100 %"},
+            ButtonSpec{"WcSaltButton"},
+            PageResultSpec{"WcSaltResult", "Соли (грамм):", {1}},
+            PageResultSpec{"WcFreshWaterResult", "Пресной воды (л.):", {2}},
+        },
+    .emptying = Emptying::AnyInput,
+    .calculate =
+        [](const PageInputs& in, PageResults& out) {
+            const NewSeawater recipe = SeawaterRecipe(in.number(Volume), in.number(Salinity),
+                                                      in.number(Temperature), in.number(Purity));
+            out.write(SaltMix, recipe.saltMix);
+            out.write(FreshWater, recipe.freshWater);
+            return Outcome::Done;
+        },
+    .margins = {6, 4, 6, 4},
+    .compact = true,
+    .columnWidth = kColumnWidth,
+};
+
+}  // namespace salt
+
+namespace effect {
+
+enum Field { TankVolume, ChangeVolume, Current, NewWater, Count, Target };
+enum Result { After, Needed };
+
+const PageDescription kGroup = {
+    .items =
+        {
+            NumericSpec{"WcTankVolumeEdit", "Объем воды в системе (л.):", kInteger, 300, 0, 1000000,
+                        10},
+            NumericSpec{"WcChangeVolumeEdit", "Объем одной подмены (л.):", kInteger, 30, 0, 1000000,
+                        5},
+            NumericSpec{"WcCurrentEdit", "Концентрация сейчас (мг/л):", kFloat, 20.00L, 0, 10000, 1,
+                        2},
+            NumericSpec{"WcNewWaterEdit", "Концентрация в новой воде (мг/л):", kFloat, 0.00L, 0,
+                        10000, 1, 2},
+            NextColumn{kColumnWidth},
+            NumericSpec{"WcCountEdit", "Число подмен:", kInteger, 4, 1, 100, 1},
+            NumericSpec{"WcTargetEdit", "Желаемая концентрация (мг/л):", kFloat, 5.00L, 0, 10000, 1,
+                        2},
+            ButtonSpec{"WcEffectButton"},
+            PageResultSpec{"WcAfterResult", "После подмен (мг/л):", {2}},
+            PageResultSpec{"WcNeededResult", "Подмен до желаемой концентрации:", {0, true}},
+        },
+    .emptying = Emptying::AnyInput,
+    .calculate =
+        [](const PageInputs& in, PageResults& out) {
+            const std::optional<WaterChangeSeries> series = WaterChangeEffect(
+                in.number(TankVolume), in.number(ChangeVolume), in.number(Current),
+                in.number(NewWater), static_cast<int>(in.number(Count)), in.number(Target));
+            if (!series) {
+                return Outcome::Refused;  // no water, or a change larger than the tank
+            }
+            out.write(After, series->after);
+            if (series->needed.count) {
+                out.write(Needed, *series->needed.count);
+            } else {
+                out.writeText(Needed, QStringLiteral("недостижимо"));
+            }
+            return Outcome::Done;
+        },
+    .margins = {6, 4, 6, 4},
+    .compact = true,
+    .columnWidth = kColumnWidth,
+};
+
+}  // namespace effect
+
+struct Group {
+    const char* name;
+    const char* title;
+    const PageDescription& description;
+};
+
+const Group kGroups[] = {
+    {"WcSaltGroup", "Соль для подмены", salt::kGroup},
+    {"WcEffectGroup", "Эффект подмен", effect::kGroup},
+};
+
+}  // namespace
+
+// The group boxes stand side by side at the page's full height, the salt
+// group at the left; each is a calculator of its own, so a change in one
+// group empties the results of that group only.
+void FillWaterChangePage(QWidget* page) {
+    auto* layout = new QHBoxLayout(page);
+    layout->setContentsMargins(3, 3, 3, 3);
+    for (const Group& group : kGroups) {
+        auto* box = new QGroupBox(QString::fromUtf8(group.title), page);
+        box->setObjectName(QString::fromLatin1(group.name));
+        layout->addWidget(box);
+        BuildCalculatorPage(box, group.description);
+    }
+    layout->addStretch(1);
+}
