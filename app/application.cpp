@@ -19,10 +19,6 @@
 #include "online/new_version_form.h"
 #include "ui/locale_settings.h"
 
-#ifndef PELAGRUM_APP_ID
-#define PELAGRUM_APP_ID "example.pelagrum.Pelagrum"
-#endif
-
 TMainForm* MainForm = nullptr;
 TAboutForm* AboutForm = nullptr;
 TNewVersionForm* NewVersionForm = nullptr;

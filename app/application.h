@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "config.h"
+
 class QApplication;
 class TAboutForm;
 class TMainForm;

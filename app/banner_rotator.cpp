@@ -23,8 +23,6 @@ void BannerRotator::load(const QStringList& news, const QStringList& links) {
     count_ = lines == links_.size() && lines > 0 ? lines : 0;
     label_->setVisible(count_ > 0);
     if (count_ > 0) {
-        // Widgets are always painted double-buffered here, so the moving label
-        // does not flicker over the header picture.
         index_ = 1;
         showNext();
         change_.start();
@@ -51,6 +49,9 @@ void BannerRotator::changeTick() {
     showNext();
 }
 
+// One step of the slide: out to the right edge with the old text, then in
+// with the new one, slowing down as it nears its place. (Qt paints widgets
+// double-buffered, so the moving label does not flicker over the header.)
 void BannerRotator::drawTick() {
     const int windowWidth = window_->frameGeometry().width();
     int left = label_->x();

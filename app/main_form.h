@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "online/content_service.h"
+#include "pages/sections.h"
 #include "stepped_timer.h"
 
 class BannerRotator;
@@ -23,9 +24,10 @@ class ShadowLabel;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    // Section numbers (SectionId), in the order of the section bar.
-    enum Section { Chemistry = 1, Aquarium = 2, Miscellaneous = 3, Conversion = 4 };
-    // What DownloadContent fetches (ContentKind): the content service's kinds.
+    // The section numbers, as TMainForm::Chemistry and so on.
+    using Section = ::Section;
+    using enum ::Section;
+    // What DownloadContent fetches: the content service's kinds.
     enum ContentKind {
         VersionContent = ContentService::Version,
         NewsContent = ContentService::News,

@@ -41,30 +41,16 @@ foreach(plugin IN LISTS PELAGRUM_QT_PLUGINS)
   list(APPEND PELAGRUM_DEPLOYED_PLUGINS ${qt_plugins}/${plugin})
 endforeach()
 
-# The DLLs the program and its plugins need, found with CMake's own
-# dependency walk (objdump reads the import tables) in Qt's and MinGW's
-# folders; what is not found there is Windows' own.
-get_filename_component(mingw_gcc_dir ${CMAKE_CXX_COMPILER} DIRECTORY)
+# The DLLs the program and its plugins load, from Qt's and MinGW's folders.
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
   OUTPUT_VARIABLE mingw_libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
   OUTPUT_VARIABLE mingw_winpthread OUTPUT_STRIP_TRAILING_WHITESPACE)
 get_filename_component(mingw_runtime_dir ${mingw_libstdcxx} DIRECTORY)
 get_filename_component(mingw_pthread_dir ${mingw_winpthread} DIRECTORY)
-set(PELAGRUM_DLL_DIRS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} ${mingw_runtime_dir}
-  ${mingw_pthread_dir} /usr/${PELAGRUM_MINGW_TRIPLE}/lib)
-
 install(CODE "
-  set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-  set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-  set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${CMAKE_OBJDUMP})
-  file(GET_RUNTIME_DEPENDENCIES
-    EXECUTABLES \$<TARGET_FILE:pelagrum>
-    MODULES ${PELAGRUM_DEPLOYED_PLUGINS}
-    DIRECTORIES ${PELAGRUM_DLL_DIRS}
-    RESOLVED_DEPENDENCIES_VAR found
-    UNRESOLVED_DEPENDENCIES_VAR system)
-  foreach(dll IN LISTS found)
-    file(INSTALL \${dll} DESTINATION \${CMAKE_INSTALL_PREFIX})
-  endforeach()
+  set(PELAGRUM_BINARIES \$<TARGET_FILE:pelagrum> ${PELAGRUM_DEPLOYED_PLUGINS})
+  set(PELAGRUM_DLL_DIRS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} ${mingw_runtime_dir} ${mingw_pthread_dir})
+  set(PELAGRUM_OBJDUMP ${CMAKE_OBJDUMP})
 ")
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/deploy_windows.cmake)

@@ -12,7 +12,7 @@ class ContentClient;
 class ContentService : public QObject {
     Q_OBJECT
 public:
-    // What DownloadContent fetches (ContentKind).
+    // What the main window's DownloadContent fetches.
     enum Kind { Version = 0, News = 1, Links = 2 };
 
     explicit ContentService(QObject* parent = nullptr);

@@ -22,6 +22,8 @@ TNewVersionForm::TNewVersionForm(QWidget* parent) : QDialog(parent) {
     setAutoFillBackground(true);
     setFont(SansSerifFont(11));
 
+    // The window's texts are word for word those users know, the misspelt
+    // «порграммы» included.
     auto* label = new ShadowLabel(QStringLiteral("Доступна новая версия порграммы!"), this);
     label->setObjectName(QStringLiteral("RxLabel1"));
     label->setFont(SansSerifFont(24));

@@ -2,9 +2,7 @@
 
 #include <QByteArray>
 
-#ifndef PELAGRUM_SITE_URL
-#define PELAGRUM_SITE_URL "http://pelagrum.example"
-#endif
+#include "config.h"
 
 QString SiteBaseUrl() {
     const QByteArray fromEnvironment = qgetenv("PELAGRUM_SITE_URL");

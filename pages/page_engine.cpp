@@ -6,6 +6,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <tuple>
 
 #include "ui/locale_settings.h"
 #include "ui/messages.h"
@@ -34,13 +38,41 @@ void OnCalculate(QPushButton* button, QObject* context, const std::function<void
                      [calculate] { RunCalculation(calculate); });
 }
 
+void SetTabOrder(const QList<QWidget*>& order) {
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void WriteResult(ResultField* result, long double value, ResultFormat format) {
+    result->setText(format.wholeNumber ? QString::number(static_cast<long long>(value))
+                                       : FormatFixedText(value, format.precision, format.digits));
+}
+
+void EmptyResults(std::span<ResultField* const> results) {
+    for (ResultField* result : results) {
+        result->clear();
+    }
+}
+
+template <typename T>
+const T& CalculatorPage::entry(const std::vector<T>& entries, int index, const char* kind) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) {
+        throw std::out_of_range(QStringLiteral("%1: no %2 %3 on the page")
+                                    .arg(parent()->objectName(), QLatin1String(kind))
+                                    .arg(index)
+                                    .toStdString());
+    }
+    return entries[static_cast<std::size_t>(index)];
+}
+
 long double PageInputs::number(int field) const {
-    return page_.fields_.at(field)->value();
+    return page_.entry(page_.fields_, field, "field")->value();
 }
 
 int PageInputs::optionValue(int group) const {
-    const auto& buttons = page_.groups_.at(group);
-    const auto& choices = page_.groupSettings_.at(group)->choices;
+    const auto& buttons = page_.entry(page_.groups_, group, "group");
+    const auto& choices = page_.entry(page_.groupSettings_, group, "group")->choices;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (buttons[i]->isChecked()) {
             return choices[i].value;
@@ -50,35 +82,33 @@ int PageInputs::optionValue(int group) const {
 }
 
 bool PageInputs::checked(int check) const {
-    return page_.checks_.at(check)->isChecked();
+    return page_.entry(page_.checks_, check, "check box")->isChecked();
 }
 
 int PageInputs::choice(int list) const {
-    return page_.lists_.at(list)->currentIndex();
+    return page_.entry(page_.lists_, list, "list")->currentIndex();
 }
 
 void PageResults::write(int result, long double value) {
-    const ResultFormat& format = page_.formats_.at(result);
-    const QString text = format.wholeNumber ? QString::number(static_cast<long long>(value))
-                                            : FormatFixedText(value, 8, format.digits);
-    writeText(result, text);
+    WriteResult(page_.entry(page_.results_, result, "result"), value,
+                page_.entry(page_.formats_, result, "result"));
 }
 
 void PageResults::writeText(int result, const QString& text) {
-    page_.results_.at(result)->setText(text);
+    page_.entry(page_.results_, result, "result")->setText(text);
 }
 
 void PageControls::setFieldEnabled(int field, bool enabled) {
-    page_.fields_.at(field)->setEnabled(enabled);
+    page_.entry(page_.fields_, field, "field")->setEnabled(enabled);
 }
 
 void PageControls::setFieldLabel(int field, const QString& label) {
-    page_.fieldLabels_.at(field)->setText(label);
-    page_.fields_.at(field)->setAccessibleName(label);
+    page_.entry(page_.fieldLabels_, field, "field")->setText(label);
+    page_.entry(page_.fields_, field, "field")->setAccessibleName(label);
 }
 
 void PageControls::setFieldValue(int field, long double value) {
-    page_.fields_.at(field)->setValue(value);
+    page_.entry(page_.fields_, field, "field")->setValue(value);
 }
 
 namespace {
@@ -91,11 +121,76 @@ QList<OptionSpec> ToOptionSpecs(const OptionGroupSpec& group) {
     return options;
 }
 
+// The object names of one kind of items, in the order of the description.
+using ItemNames = std::vector<const char*>;
+
+// The first place where the items of one kind (a "field", a "group", …) and
+// the enum that names them disagree; empty when they agree.
+QString KindMismatch(const char* kind, const ItemNames& items,
+                     const std::vector<Enumerator>& enumerators) {
+    for (std::size_t i = 0; i < std::max(items.size(), enumerators.size()); ++i) {
+        const QString place = QStringLiteral("%1 %2").arg(QLatin1String(kind)).arg(i);
+        if (i >= enumerators.size()) {
+            return QStringLiteral("%1 is %2, the enum has no %1")
+                .arg(place, QLatin1String(items[i]));
+        }
+        const Enumerator& enumerator = enumerators[i];
+        const QLatin1String name(enumerator.name);
+        if (enumerator.value != static_cast<int>(i)) {
+            return QStringLiteral("the enum lists enumerator %1 (%2) in the place of %3")
+                .arg(enumerator.value)
+                .arg(name, place);
+        }
+        if (i >= items.size()) {
+            return QStringLiteral("the enum says %1 is %2, the page has no %1").arg(place, name);
+        }
+        if (std::strcmp(items[i], enumerator.name) != 0) {
+            return QStringLiteral("%1 is %2, the enum says %3")
+                .arg(place, QLatin1String(items[i]), name);
+        }
+    }
+    return {};
+}
+
 }  // namespace
+
+QString EnumMismatch(const PageDescription& description, const QString& page) {
+    ItemNames fields, groups, checks, lists, results;
+    for (const PageItem& item : description.items) {
+        if (const auto* numeric = std::get_if<NumericSpec>(&item)) {
+            fields.push_back(numeric->name);
+        } else if (const auto* group = std::get_if<OptionGroupSpec>(&item)) {
+            groups.push_back(group->choices.empty() ? "" : group->choices.front().name);
+        } else if (const auto* check = std::get_if<CheckSpec>(&item)) {
+            checks.push_back(check->name);
+        } else if (const auto* list = std::get_if<ChoiceListSpec>(&item)) {
+            lists.push_back(list->name);
+        } else if (const auto* result = std::get_if<PageResultSpec>(&item)) {
+            results.push_back(result->name);
+        }
+    }
+    const PageEnums& enums = description.enums;
+    const std::tuple<const char*, const ItemNames&, const std::vector<Enumerator>&> kinds[] = {
+        {"field", fields, enums.fields},     {"group", groups, enums.groups},
+        {"check box", checks, enums.checks}, {"list", lists, enums.lists},
+        {"result", results, enums.results},
+    };
+    for (const auto& [kind, items, enumerators] : kinds) {
+        const QString mismatch = KindMismatch(kind, items, enumerators);
+        if (!mismatch.isEmpty()) {
+            return page + QStringLiteral(": ") + mismatch;
+        }
+    }
+    return {};
+}
 
 CalculatorPage::CalculatorPage(QWidget* page, const PageDescription& description)
     : QObject(page), description_(description) {
     setObjectName(QStringLiteral("CalculatorPage"));
+#ifndef QT_NO_DEBUG
+    const QString mismatch = EnumMismatch(description, page->objectName());
+    Q_ASSERT_X(mismatch.isEmpty(), "BuildCalculatorPage", qPrintable(mismatch));
+#endif
     QWidget* host = description.frame ? description.frame(page) : page;
     PageColumn column(host, description.columnWidth, description.margins);
     column.setCompact(description.compact);
@@ -164,23 +259,27 @@ CalculatorPage::CalculatorPage(QWidget* page, const PageDescription& description
             column.startNextColumn(next->width);
         }
     }
-    for (std::size_t i = 1; i < description.tabOrder.size(); ++i) {
-        QWidget::setTabOrder(
-            page->findChild<QWidget*>(QString::fromLatin1(description.tabOrder[i - 1])),
-            page->findChild<QWidget*>(QString::fromLatin1(description.tabOrder[i])));
+    QList<QWidget*> tabOrder;
+    for (const char* name : description.tabOrder) {
+        tabOrder.append(page->findChild<QWidget*>(QString::fromLatin1(name)));
     }
+    SetTabOrder(tabOrder);
 
     if (description.emptying != Emptying::Never) {
         for (QWidget* input : inputs) {
             OnInputChange(input, this, [this] { emptyResults(); });
         }
     }
+    // Through the fault guard, as a calculation: no exception of a follow
+    // function crosses the toolkit's event code.
     for (QWidget* input : optionInputs) {
         OnInputChange(input, this, [this] {
-            follow();
-            if (description_.emptying == Emptying::AnyInput) {
-                emptyResults();
-            }
+            RunCalculation([this] {
+                follow();
+                if (description_.emptying == Emptying::AnyInput) {
+                    emptyResults();
+                }
+            });
         });
     }
     follow();
@@ -202,9 +301,7 @@ void CalculatorPage::calculate() {
 }
 
 void CalculatorPage::emptyResults() {
-    for (ResultField* result : results_) {
-        result->clear();
-    }
+    EmptyResults(results_);
 }
 
 void BuildCalculatorPage(QWidget* page, const PageDescription& description) {

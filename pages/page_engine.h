@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QString>
 #include <functional>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -20,7 +21,9 @@ class QRadioButton;
 // and the calculate button, and writes the results. Fields, option groups,
 // check boxes, lists and results are numbered in the order the description
 // lists them (each kind on its own), which is how the calculate function and
-// the follow function refer to them.
+// the follow function refer to them: by the enums each page declares. The
+// description says what each enumerator stands for (PageEnums), and the engine
+// checks that against the items when it builds the page (EnumMismatch).
 
 // One option of an exclusive group, with the value it stands for (usually an
 // enum of the computation, read back with PageInputs::option<E>).
@@ -55,6 +58,9 @@ struct ChoiceListSpec {
 struct ResultFormat {
     int digits = 0;
     bool wholeNumber = false;
+    // At most this many significant digits: a value with more integer digits
+    // is written with an exponent (FormatFixed).
+    int precision = 8;
 };
 
 struct PageResultSpec {
@@ -87,6 +93,24 @@ struct NextColumn {
 
 using PageItem = std::variant<NumericSpec, NoteSpec, OptionGroupSpec, CheckSpec, ChoiceListSpec,
                               ButtonSpec, PageResultSpec, NextColumn>;
+
+// One enumerator of a page's enum, with the object name of what it stands for:
+// the field, check box, list or result in its place, or for an option group
+// the group's first option.
+struct Enumerator {
+    int value;
+    const char* name;
+};
+
+// What the page's enums stand for, each listed in the order of its
+// enumerators; a kind the page does not have stays empty.
+struct PageEnums {
+    std::vector<Enumerator> fields;
+    std::vector<Enumerator> groups;
+    std::vector<Enumerator> checks;
+    std::vector<Enumerator> lists;
+    std::vector<Enumerator> results;
+};
 
 // Which input changes empty every result of the page.
 enum class Emptying {
@@ -148,6 +172,7 @@ private:
 
 struct PageDescription {
     std::vector<PageItem> items;
+    PageEnums enums;
     Emptying emptying = Emptying::Never;
     std::function<Outcome(const PageInputs&, PageResults&)> calculate;
     // Keeps labels, enabled fields and values in step with the chosen options.
@@ -165,7 +190,15 @@ struct PageDescription {
 };
 
 // Fills `page` from its description; the description must outlive the page.
+// In a debug build, a description whose enums disagree with its items
+// (EnumMismatch) stops the program with the mismatch.
 void BuildCalculatorPage(QWidget* page, const PageDescription& description);
+
+// The first place where the description's enums and its items disagree, in
+// the count or the order of one kind, as "TabSheet2: field 1 is
+// CaAddRxSpinEdit3, the enum says CaAddRxSpinEdit2" (`page` is the name the
+// text starts with); empty when they agree.
+QString EnumMismatch(const PageDescription& description, const QString& page);
 
 // The wiring the engine uses, for the pages that keep a layout of their own.
 // Runs `action` on every change the user can make to `input`: the text of a
@@ -174,6 +207,12 @@ void BuildCalculatorPage(QWidget* page, const PageDescription& description);
 void OnInputChange(QWidget* input, QObject* context, const std::function<void()>& action);
 // Runs `calculate` on a click of `button`, through the fault guard.
 void OnCalculate(QPushButton* button, QObject* context, const std::function<void()>& calculate);
+// Tab takes the focus through `order`, from the first widget to the last.
+void SetTabOrder(const QList<QWidget*>& order);
+// Shows `value` in `result` in its format.
+void WriteResult(ResultField* result, long double value, ResultFormat format);
+// Empties every one of `results`.
+void EmptyResults(std::span<ResultField* const> results);
 
 // The engine's state of one page (a child of the page).
 class CalculatorPage : public QObject {
@@ -183,6 +222,7 @@ public:
 
     void calculate();
     void emptyResults();
+    const PageDescription& description() const { return description_; }
 
 private:
     friend class PageInputs;
@@ -190,6 +230,11 @@ private:
     friend class PageControls;
 
     void follow();
+    // The entry `index` of `entries`, the page's widgets of one kind. An index
+    // the page has no `kind` for is a programming error: it throws
+    // std::out_of_range, which the fault guard (RunCalculation) shows.
+    template <typename T>
+    const T& entry(const std::vector<T>& entries, int index, const char* kind) const;
 
     const PageDescription& description_;
     std::vector<NumericField*> fields_;

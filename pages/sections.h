@@ -9,7 +9,11 @@ class QWidget;
 // order of the section bar and of the tabs. A page is made empty with its
 // name and filled by its fill function, at once for the first page shown,
 // right after the first frame for the others. Adding a calculator means one
-// line in kSections (sections.cpp) and its fill function here.
+// line in its section's list of pages (sections.cpp) and its fill function
+// here.
+
+// The sections, numbered in the order of the section bar.
+enum Section { Chemistry = 1, Aquarium = 2, Miscellaneous = 3, Conversion = 4 };
 
 // The fill function of each page: builds the page's contents into `page`.
 void FillCalciumPage(QWidget* page);
@@ -37,7 +41,7 @@ struct PageEntry {
 };
 
 struct SectionEntry {
-    int id;                   // the section's number, 1..4 (TMainForm::Section)
+    int id;                   // the section's number, 1..4 (Section)
     const char* button;       // the object name of its button in the section bar
     const char* caption;      // the button's caption
     int buttonLeft;           // the button's place in the section bar

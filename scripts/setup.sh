@@ -55,12 +55,24 @@ pelagrum_install_packages() {
 }
 
 # pelagrum_build TARGET [CMAKE OPTION...]: builds TARGET ("all" for everything)
-# in $PELAGRUM_BUILD_DIR.
+# in $PELAGRUM_BUILD_DIR. PELAGRUM_WERROR=ON in the environment makes every
+# warning an error (CI does that).
 pelagrum_build() {
     local target=$1
     shift
     pelagrum_install_packages "${PELAGRUM_PACKAGES[@]}"
     # Configuring again is quick when nothing changed, and applies new options.
-    cmake -S "$PELAGRUM_ROOT" -B "$PELAGRUM_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    # Of CMake's status lines only the project's own are shown (what is left
+    # out of the build, and why); warnings and errors come on stderr.
+    local configure_log
+    configure_log=$(mktemp)
+    if ! cmake -S "$PELAGRUM_ROOT" -B "$PELAGRUM_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DPELAGRUM_WERROR="${PELAGRUM_WERROR:-OFF}" "$@" >"$configure_log"; then
+        cat "$configure_log" >&2
+        rm -f "$configure_log"
+        return 1
+    fi
+    grep '^-- Pelagrum: ' "$configure_log" | sed 's/^-- //' >&2 || true
+    rm -f "$configure_log"
     cmake --build "$PELAGRUM_BUILD_DIR" --parallel --target "$target"
 }

@@ -86,6 +86,14 @@ bool AnswerModal(const std::function<void()>& action, const std::function<void(Q
     return came;
 }
 
+ApplicationWindows::ApplicationWindows() {
+    InitApplication(*qApp);
+}
+
+ApplicationWindows::~ApplicationWindows() {
+    ShutdownApplication();
+}
+
 void MainWindowTest::SetUp() {
     InitApplication(*qApp);
     MainForm->clock().setStepped(true);

@@ -5,11 +5,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 
-class QTabWidget;
 class TMainForm;
 
 // The widget named `name` below `root`; fails the test when there is none.
@@ -58,6 +58,17 @@ private:
 // `answer` leaves it open, the dialog is closed. Fails the test, and never
 // hangs, when no modal dialog came: returns whether one did.
 bool AnswerModal(const std::function<void()>& action, const std::function<void(QWidget*)>& answer);
+
+// The program's windows, started as the program starts them, and shut down
+// when the guard goes however the test ends, so that a failed assertion
+// leaves no window to the next test.
+class ApplicationWindows {
+public:
+    ApplicationWindows();
+    ~ApplicationWindows();
+    ApplicationWindows(const ApplicationWindows&) = delete;
+    ApplicationWindows& operator=(const ApplicationWindows&) = delete;
+};
 
 // Starts the application's windows as the program does, shows the main window
 // and waits for its first activation; closes everything afterwards. The

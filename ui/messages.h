@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <stdexcept>
 #include <utility>
 
 #include "calc/fp_fault.h"
@@ -21,7 +22,8 @@ void ShowFaultMessage(const QString& message);
 void ShowProgramMessage(const QString& text);
 
 // Runs a calculation handler; a floating-point fault ends it where it
-// happened (what it wrote before stays) and shows the fault's box. No
+// happened (what it wrote before stays) and shows the fault's box. So does an
+// index out of range, a programming error, in release builds too. No
 // exception leaves this function, so none crosses the toolkit's event code.
 template <typename Handler>
 void RunCalculation(Handler&& handler) {
@@ -29,5 +31,7 @@ void RunCalculation(Handler&& handler) {
         std::forward<Handler>(handler)();
     } catch (const FloatingPointFault& fault) {
         ShowFaultMessage(QString::fromUtf8(fault.what()));
+    } catch (const std::out_of_range& error) {
+        ShowFaultMessage(QString::fromUtf8(error.what()));
     }
 }

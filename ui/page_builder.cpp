@@ -128,9 +128,3 @@ ResultField* PageColumn::addResult(const ResultSpec& settings) {
 void PageColumn::addWidget(QWidget* widget) {
     layout_->addWidget(widget);
 }
-
-QWidget* MakePage(const char* name) {
-    auto* page = new QWidget;
-    page->setObjectName(QString::fromLatin1(name));
-    return page;
-}

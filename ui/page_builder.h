@@ -98,6 +98,3 @@ private:
     bool compact_ = false;
     NumericField* lastField_ = nullptr;
 };
-
-// An empty tab page with its name.
-QWidget* MakePage(const char* name);

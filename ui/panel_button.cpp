@@ -6,10 +6,6 @@
 
 #include "fonts.h"
 
-QColor ColorFromNumber(unsigned number) {
-    return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
-}
-
 PanelButton::PanelButton(const QString& caption, QWidget* parent)
     : QFrame(parent), caption_(caption) {
     setFrameShape(QFrame::Panel);

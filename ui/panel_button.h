@@ -36,6 +36,3 @@ private:
     QColor color_;
     ClickTracker clicks_;
 };
-
-// The platform's colour number (red in the low byte) as a colour.
-QColor ColorFromNumber(unsigned number);

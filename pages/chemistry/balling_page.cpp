@@ -31,6 +31,14 @@ const PageDescription kBallingPage = {
             PageResultSpec{"BallingLabeledEdit2", "Раствор 2 (Буфер) (гр.):", {1}},
             PageResultSpec{"BallingLabeledEdit3", "Раствор 3 (Соль без NaCl) (гр.):", {1}},
         },
+    .enums =
+        {
+            .fields = {{Volume, "BallingRxSpinEdit1"}},
+            .groups = {{Form, "BallingRadioButton1"}, {Soda, "BallingRadioButton4"}},
+            .results = {{CalciumChloride, "BallingLabeledEdit1"},
+                        {SodaMass, "BallingLabeledEdit2"},
+                        {SaltMix, "BallingLabeledEdit3"}},
+        },
     .calculate =
         [](const PageInputs& in, PageResults& out) {
             const BallingSolutionMasses masses =

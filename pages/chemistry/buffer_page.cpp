@@ -23,6 +23,14 @@ const PageDescription kBufferPage = {
             ButtonSpec{"KHBitBtn1"},
             PageResultSpec{"KHLabeledEdit1", "Необходимо добавить (грамм):", {1}},
         },
+    .enums =
+        {
+            .fields = {{Current, "KHRxSpinEdit1"},
+                       {Required, "KHRxSpinEdit2"},
+                       {Volume, "KHRxSpinEdit3"}},
+            .groups = {{Soda, "KHRadioButton1"}},
+            .results = {{Dose, "KHLabeledEdit1"}},
+        },
     .calculate =
         [](const PageInputs& in, PageResults& out) {
             out.write(Dose, BufferDose(in.number(Current), in.number(Required), in.number(Volume),

@@ -27,6 +27,14 @@ const PageDescription kCalciumPage = {
             ButtonSpec{"BitBtn1"},
             PageResultSpec{"CaEdit1", "Необходимо добавить  (грамм):", {1}},
         },
+    .enums =
+        {
+            .fields = {{Current, "CaAddRxSpinEdit1"},
+                       {Required, "CaAddRxSpinEdit2"},
+                       {Volume, "CaAddRxSpinEdit3"}},
+            .groups = {{Form, "RadioButton1"}},
+            .results = {{Dose, "CaEdit1"}},
+        },
     // The options leave the result as it is.
     .emptying = Emptying::FieldEdits,
     .calculate =

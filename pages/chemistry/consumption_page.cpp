@@ -35,6 +35,17 @@ const PageDescription kConsumptionPage = {
             PageResultSpec{"ConsSolution2Result", "Раствор 2 (Буфер) (мл в сутки):", {1}},
             PageResultSpec{"ConsSolution3Result", "Раствор 3 (Соль без NaCl) (мл в сутки):", {1}},
         },
+    .enums =
+        {
+            .fields = {{CalciumDrop, "ConsCaDropEdit"},
+                       {KhDrop, "ConsKhDropEdit"},
+                       {Days, "ConsDaysEdit"},
+                       {Volume, "ConsVolumeEdit"}},
+            .groups = {{Form, "ConsCaAnhydrousRadio"}, {Soda, "ConsBicarbonateRadio"}},
+            .results = {{Solution1, "ConsSolution1Result"},
+                        {Solution2, "ConsSolution2Result"},
+                        {Solution3, "ConsSolution3Result"}},
+        },
     .emptying = Emptying::AnyInput,
     .calculate =
         [](const PageInputs& in, PageResults& out) {

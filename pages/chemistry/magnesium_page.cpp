@@ -26,6 +26,14 @@ const PageDescription kMagnesiumPage = {
             PageResultSpec{
                 "MgDaysResult", "Дней (не более 100 ppm в сутки):", {.wholeNumber = true}},
         },
+    .enums =
+        {
+            .fields = {{Current, "MgCurrentEdit"},
+                       {Target, "MgTargetEdit"},
+                       {Volume, "MgVolumeEdit"}},
+            .groups = {{Salt, "MgChlorideRadio"}},
+            .results = {{Dose, "MgDoseResult"}, {Days, "MgDaysResult"}},
+        },
     .emptying = Emptying::AnyInput,
     .calculate =
         [](const PageInputs& in, PageResults& out) {

@@ -13,7 +13,6 @@
 #include "calc/chemistry/nutrients.h"
 #include "pages/page_engine.h"
 #include "pages/sections.h"
-#include "ui/locale_settings.h"
 #include "ui/page_builder.h"
 
 namespace {
@@ -67,7 +66,6 @@ private:
 
     // Shows the solution fields in the mode "Раствор" only, then empties the results.
     void showDosingMode();
-    void clearResults();
     void calculate();
 
     std::array<QComboBox*, kNutrientRowCount> salts_{};
@@ -109,25 +107,14 @@ NutrientsPage::NutrientsPage(QWidget* page) : QObject(page) {
 
     // Tab goes through the inputs as they are read, top to bottom, then to the
     // button and the results, as on the other calculator pages.
-    QWidget* previous = nullptr;
-    const auto follow = [&previous](QWidget* next) {
-        if (previous) {
-            QWidget::setTabOrder(previous, next);
-        }
-        previous = next;
-    };
+    QList<QWidget*> tabOrder;
     for (int row = 0; row < kNutrientRowCount; ++row) {
-        follow(salts_[row]);
-        follow(masses_[row]);
+        tabOrder << salts_[row] << masses_[row];
     }
-    for (QWidget* input :
-         std::array<QWidget*, 5>{powders_, solution_, solutionVolume_, dosedVolume_, tankVolume_}) {
-        follow(input);
-    }
-    follow(calculateButton);
-    for (ResultField* result : results_) {
-        follow(result);
-    }
+    tabOrder << powders_ << solution_ << solutionVolume_ << dosedVolume_ << tankVolume_
+             << calculateButton;
+    tabOrder.append(QList<QWidget*>(results_.begin(), results_.end()));
+    SetTabOrder(tabOrder);
 
     for (QRadioButton* option : {powders_, solution_}) {
         OnInputChange(option, this, [this] { showDosingMode(); });
@@ -136,7 +123,7 @@ NutrientsPage::NutrientsPage(QWidget* page) : QObject(page) {
     inputs.insert(inputs.end(), masses_.begin(), masses_.end());
     inputs.insert(inputs.end(), {solutionVolume_, dosedVolume_, tankVolume_});
     for (QWidget* input : inputs) {
-        OnInputChange(input, this, [this] { clearResults(); });
+        OnInputChange(input, this, [this] { EmptyResults(results_); });
     }
     OnCalculate(calculateButton, this, [this] { calculate(); });
 }
@@ -233,13 +220,7 @@ void NutrientsPage::showDosingMode() {
     solutionVolume_->setVisible(solution);
     dosedVolumeLabel_->setVisible(solution);
     dosedVolume_->setVisible(solution);
-    clearResults();
-}
-
-void NutrientsPage::clearResults() {
-    for (ResultField* result : results_) {
-        result->clear();
-    }
+    EmptyResults(results_);
 }
 
 void NutrientsPage::calculate() {
@@ -253,7 +234,7 @@ void NutrientsPage::calculate() {
     for (int n = 0; n < kNutrientCount; ++n) {
         // A nutrient no chosen salt carries keeps its (emptied) field.
         if (ppm[n] != 0) {
-            results_[n]->setText(FormatFixedText(ppm[n], 8, 2));
+            WriteResult(results_[n], ppm[n], {2});
         }
     }
 }

@@ -25,6 +25,14 @@ const PageDescription kConductivityPage = {
             PageResultSpec{"CondDensityResult", "Плотность (кг/м3):", {2}},
             PageResultSpec{"CondGravityResult", "Удельный вес при 25/25 °C:", {4}},
         },
+    .enums =
+        {
+            .fields = {{Conductivity, "CondValueEdit"}, {Temperature, "CondTempEdit"}},
+            .checks = {{Compensated, "CondCompensatedCheck"}},
+            .results = {{Salinity, "CondSalinityResult"},
+                        {Density, "CondDensityResult"},
+                        {Gravity, "CondGravityResult"}},
+        },
     .emptying = Emptying::AnyInput,
     .calculate =
         [](const PageInputs& in, PageResults& out) {

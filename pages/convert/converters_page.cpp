@@ -129,6 +129,9 @@ private:
 ConvertersPage::ConvertersPage(QWidget* page) : QObject(page) {
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(8, 8, 8, 8);
+    // Tab goes through the groups from top to bottom, and in each from the
+    // left field over ">" and "<" to the right field.
+    QList<QWidget*> tabOrder;
     for (const ConverterGroup& group : kConverters) {
         auto* box = new QGroupBox(QString::fromUtf8(group.caption), page);
         auto* row = new QHBoxLayout(box);
@@ -154,8 +157,10 @@ ConvertersPage::ConvertersPage(QWidget* page) : QObject(page) {
 
         wire(forward, group.forward, left, right);
         wire(backward, group.backward, right, left);
+        tabOrder << left << forward << backward << right;
     }
     pageLayout->addStretch(1);
+    SetTabOrder(tabOrder);
 }
 
 void ConvertersPage::wire(QPushButton* button, UnitConversion conversion, const NumericField* from,

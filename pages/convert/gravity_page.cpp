@@ -33,6 +33,15 @@ const PageDescription kGravityPage = {
             PageResultSpec{"SgDensityResult", "Плотность пробы (кг/м3):", {2}},
             PageResultSpec{"SgGravity2525Result", "Удельный вес при 25/25 °C:", {4}},
         },
+    .enums =
+        {
+            .fields = {{Reading, "SgReadingEdit"}, {Temperature, "SgTempEdit"}},
+            .groups = {{Scale, "SgScale2525Radio"}},
+            .checks = {{Compensated, "SgCompensatedCheck"}},
+            .results = {{Salinity, "SgSalinityResult"},
+                        {Density, "SgDensityResult"},
+                        {Gravity, "SgGravity2525Result"}},
+        },
     .emptying = Emptying::AnyInput,
     .calculate =
         [](const PageInputs& in, PageResults& out) {

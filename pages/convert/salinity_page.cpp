@@ -26,6 +26,14 @@ const PageDescription kSalinityPage = {
             ButtonSpec{"BitBtn15"},
             PageResultSpec{"Sal1Edit1", "Соленость (psu):", {3}},
         },
+    .enums =
+        {
+            .fields = {{Reading, "Sal1RxSpinEdit1"},
+                       {WaterTemperature, "Sal1RxSpinEdit2"},
+                       {CalibrationTemperature, "Sal1RxSpinEdit3"}},
+            .checks = {{Glass, "Sal1CheckBox1"}},
+            .results = {{Salinity, "Sal1Edit1"}},
+        },
     .calculate =
         [](const PageInputs& in, PageResults& out) {
             const long double reading = in.number(Reading);

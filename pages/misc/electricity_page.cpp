@@ -83,13 +83,17 @@ constexpr long double kMaxPrice = 100000;
 constexpr long double kLargestYearEnergy = kEquipmentRows * (kMaxPower / 1000) * 24 * 365;
 constexpr long double kLargestYearCost = kLargestYearEnergy * kMaxPrice;
 
+// How an energy in kWh shows: one decimal, at most ten significant digits.
+constexpr ResultFormat kEnergyFormat{.digits = 1, .precision = 10};
+
 // An energy result: a plain bordered text field that starts at "0,0", wide
 // enough for the largest yearly total.
 ResultField* MakeEnergyField(const QString& name, QWidget* parent) {
     auto* field = new ResultField(ResultField::Look::Plain, parent);
     field->setObjectName(name);
     field->setText(QStringLiteral("0,0"));
-    field->setFixedWidth(LineEditWidthFor(field, FormatFixedText(kLargestYearEnergy, 10, 1)));
+    field->setFixedWidth(LineEditWidthFor(
+        field, FormatFixedText(kLargestYearEnergy, kEnergyFormat.precision, kEnergyFormat.digits)));
     return field;
 }
 
@@ -282,9 +286,7 @@ void ElectricityPage::setFocusOrder(QPushButton* calculateButton) {
         order.append(row.costYear);
     }
     order.append(totalCostYear_);
-    for (qsizetype i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(order[i - 1], order[i]);
-    }
+    SetTabOrder(order);
 }
 
 void ElectricityPage::calculate() {
@@ -297,15 +299,15 @@ void ElectricityPage::calculate() {
     for (int i = 0; i < kEquipmentRows; ++i) {
         const long double energy = bill.energy[i];
         const long double cost = bill.cost[i];
-        rows_[i].energyMonth->setText(FormatFixedText(energy / 12, 10, 1));
-        rows_[i].energyYear->setText(FormatFixedText(energy, 10, 1));
+        WriteResult(rows_[i].energyMonth, energy / 12, kEnergyFormat);
+        WriteResult(rows_[i].energyYear, energy, kEnergyFormat);
         rows_[i].costMonth->setValue(cost / 12);
         rows_[i].costYear->setValue(cost);
     }
     const long double totalEnergy = bill.totalEnergy;
     const long double totalCost = bill.totalCost;
-    totalEnergyMonth_->setText(FormatFixedText(totalEnergy / 12, 10, 1));
-    totalEnergyYear_->setText(FormatFixedText(totalEnergy, 10, 1));
+    WriteResult(totalEnergyMonth_, totalEnergy / 12, kEnergyFormat);
+    WriteResult(totalEnergyYear_, totalEnergy, kEnergyFormat);
     totalCostMonth_->setValue(totalCost / 12);
     totalCostYear_->setValue(totalCost);
 }

@@ -30,6 +30,13 @@ const PageDescription kHeaterPage = {
                            .paintedCaption = true,
                            .captionName = "RxLabel1"},
         },
+    .enums =
+        {
+            .fields = {{Volume, "HeaterPowerRxSpinEdit1"},
+                       {Water, "HeaterPowerRxSpinEdit2"},
+                       {Air, "HeaterPowerRxSpinEdit3"}},
+            .results = {{Power, "HeaterPowerEdit1"}},
+        },
     .calculate =
         [](const PageInputs& in, PageResults& out) {
             const std::optional<double> power = HeaterPower(static_cast<double>(in.number(Volume)),

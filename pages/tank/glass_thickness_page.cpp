@@ -33,6 +33,14 @@ const PageDescription kGlassThicknessPage = {
                            .format = {.wholeNumber = true},
                            .enabled = false},
         },
+    .enums =
+        {
+            .fields = {{Length, "GlassThicknessRxSpinEdit1"},
+                       {Height, "GlassThicknessRxSpinEdit2"}},
+            .groups = {{Material, "GlassThicknessRadioButton1"},
+                       {Construction, "GlassThicknessRadioButton3"}},
+            .results = {{Thickness, "GlassThicknessEdit1"}},
+        },
     .emptying = Emptying::AnyInput,
     .calculate =
         [](const PageInputs& in, PageResults& out) {

@@ -27,6 +27,15 @@ const PageDescription kSubstratePage = {
             PageResultSpec{"SandEdit1", "Объем грунта (л.):", {2}},
             PageResultSpec{"SandEdit2", "Масса грунта (кг.):", {2}},
         },
+    .enums =
+        {
+            .fields = {{Length, "SandRxSpinEdit1"},
+                       {Depth, "SandRxSpinEdit2"},
+                       {Layer, "SandRxSpinEdit3"},
+                       {Density, "SandRxSpinEdit4"}},
+            .lists = {{Substrate, "SandComboBox1"}},
+            .results = {{Volume, "SandEdit1"}, {Mass, "SandEdit2"}},
+        },
     .emptying = Emptying::AnyInput,
     .calculate =
         [](const PageInputs& in, PageResults& out) {

@@ -30,6 +30,16 @@ const PageDescription kTankShapesPage = {
             ButtonSpec{"ShapeCalculateButton"},
             PageResultSpec{"ShapeVolumeResult", "Объем воды (л.):", {2}},
         },
+    .enums =
+        {
+            .fields = {{SizeA, "ShapeSizeAEdit"},
+                       {SizeB, "ShapeSizeBEdit"},
+                       {SizeC, "ShapeSizeCEdit"},
+                       {Height, "ShapeHeightEdit"},
+                       {Gap, "ShapeGapEdit"}},
+            .groups = {{Shape, "ShapeCylinderRadio"}},
+            .results = {{Volume, "ShapeVolumeResult"}},
+        },
     .emptying = Emptying::AnyInput,
     .calculate =
         [](const PageInputs& in, PageResults& out) {

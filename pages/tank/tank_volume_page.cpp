@@ -25,6 +25,15 @@ const PageDescription kTankVolumePage = {
             PageResultSpec{"AquaVolumeEdit2", "Объем по внешним габаритам (л.):", {2}},
             PageResultSpec{"AquaVolumeEdit1", "Объем воды (л.):", {2}},
         },
+    .enums =
+        {
+            .fields = {{Length, "AquaVolumeRxSpinEdit1"},
+                       {Depth, "AquaVolumeRxSpinEdit2"},
+                       {Height, "AquaVolumeRxSpinEdit3"},
+                       {Gap, "AquaVolumeRxSpinEdit4"},
+                       {Glass, "AquaVolumeRxSpinEdit5"}},
+            .results = {{OuterVolume, "AquaVolumeEdit2"}, {WaterVolume, "AquaVolumeEdit1"}},
+        },
     // The water volume is written first.
     .calculate =
         [](const PageInputs& in, PageResults& out) {

@@ -34,6 +34,14 @@ const PageDescription kGroup = {
             PageResultSpec{"WcSaltResult", "Соли (грамм):", {1}},
             PageResultSpec{"WcFreshWaterResult", "Пресной воды (л.):", {2}},
         },
+    .enums =
+        {
+            .fields = {{Volume, "WcSaltVolumeEdit"},
+                       {Salinity, "WcSalinityEdit"},
+                       {Temperature, "WcTempEdit"},
+                       {Purity, "WcPurityEdit"}},
+            .results = {{SaltMix, "WcSaltResult"}, {FreshWater, "WcFreshWaterResult"}},
+        },
     .emptying = Emptying::AnyInput,
     .calculate =
         [](const PageInputs& in, PageResults& out) {
@@ -73,6 +81,16 @@ const PageDescription kGroup = {
             ButtonSpec{"WcEffectButton"},
             PageResultSpec{"WcAfterResult", "После подмен (мг/л):", {2}},
             PageResultSpec{"WcNeededResult", "Подмен до желаемой концентрации:", {0, true}},
+        },
+    .enums =
+        {
+            .fields = {{TankVolume, "WcTankVolumeEdit"},
+                       {ChangeVolume, "WcChangeVolumeEdit"},
+                       {Current, "WcCurrentEdit"},
+                       {NewWater, "WcNewWaterEdit"},
+                       {Count, "WcCountEdit"},
+                       {Target, "WcTargetEdit"}},
+            .results = {{After, "WcAfterResult"}, {Needed, "WcNeededResult"}},
         },
     .emptying = Emptying::AnyInput,
     .calculate =

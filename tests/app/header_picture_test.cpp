@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "app/main_form.h"
+#include "gui_test_support.h"
 #include "ui/click_area.h"
 
 namespace {
@@ -47,10 +48,11 @@ bool Ink(QRgb pixel) {
 // the pixels two areas share, and neighbouring captions are at least two
 // pixels apart, in both pictures.
 TEST(HeaderPicture, EachLinkCaptionLiesInsideItsOwnAreaWithAGap) {
-    InitApplication(*qApp);
     int top = 0;
-    const std::vector<LinkArea> areas = LinkRow(&top);
-    ShutdownApplication();
+    const std::vector<LinkArea> areas = [&top] {
+        ApplicationWindows windows;
+        return LinkRow(&top);
+    }();
     ASSERT_EQ(areas.size(), 8u);
 
     for (int scale : {1, 2}) {

@@ -15,6 +15,7 @@
 #include "gui_test_support.h"
 #include "online/new_version_form.h"
 #include "ui/click_area.h"
+#include "ui/colors.h"
 #include "ui/panel_button.h"
 #include "ui/shadow_label.h"
 
@@ -226,7 +227,7 @@ TEST_F(StartUp, AboutWindowIsModalAndItsCreditLineKeepsItOpen) {
 namespace {
 
 TEST(StartUpOrder, PagesFilledAfterTheFirstActivationShowTheFirstPages) {
-    InitApplication(*qApp);
+    ApplicationWindows windows;
     EXPECT_FALSE(MainForm->pagesFilled()) << "only the page shown first is filled with the window";
     // The first activation comes before the first frame here.
     MainForm->FormActivate();
@@ -237,15 +238,13 @@ TEST(StartUpOrder, PagesFilledAfterTheFirstActivationShowTheFirstPages) {
     }
     EXPECT_EQ(Find<QLabel>(MainForm, "Label26")->text(),
               "Цена электроэнергии (₽/кВт·ч):");
-    ShutdownApplication();
 }
 
 TEST(StartUpOrder, ASectionClickBeforeTheFirstFrameFillsThePages) {
-    InitApplication(*qApp);
+    ApplicationWindows windows;
     MainForm->sectionButtonClick(TMainForm::Miscellaneous);
     EXPECT_TRUE(MainForm->pagesFilled());
     EXPECT_EQ(MainForm->pageControl(TMainForm::Miscellaneous)->count(), 2);
-    ShutdownApplication();
 }
 
 }  // namespace

@@ -1,10 +1,18 @@
-add_library(pelagrum_online_test_support STATIC
+# The web site on 127.0.0.1 and the files of the stand-in programs, for the
+# offscreen tests here and the tests under an X server.
+add_library(pelagrum_http_test_server STATIC
   ${CMAKE_CURRENT_LIST_DIR}/http_test_server.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/online_test_support.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stand_in_files.cpp
 )
-set_target_properties(pelagrum_online_test_support PROPERTIES AUTOMOC ON)
-target_link_libraries(pelagrum_online_test_support PUBLIC pelagrum_gui_test_support)
+set_target_properties(pelagrum_http_test_server PROPERTIES AUTOMOC ON)
+target_link_libraries(pelagrum_http_test_server PUBLIC Qt6::Network GTest::gtest)
+target_include_directories(pelagrum_http_test_server PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_compile_options(pelagrum_http_test_server PRIVATE ${PELAGRUM_WARNINGS})
+
+add_library(pelagrum_online_test_support STATIC ${CMAKE_CURRENT_LIST_DIR}/online_test_support.cpp)
+target_link_libraries(pelagrum_online_test_support PUBLIC pelagrum_gui_test_support
+  pelagrum_http_test_server)
+target_compile_options(pelagrum_online_test_support PRIVATE ${PELAGRUM_WARNINGS})
 
 pelagrum_gui_test(pelagrum_online_tests
   ${CMAKE_CURRENT_LIST_DIR}/online_rules_test.cpp
@@ -30,5 +38,5 @@ if(UNIX AND PELAGRUM_MINGW_CXX AND EXISTS /usr/lib/wine/wine64)
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/win/run_under_wine.sh ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(WindowsBrowser.UnderWine PROPERTIES TIMEOUT 300)
 else()
-  message(STATUS "MinGW or Wine is missing: the Windows browser test is left out")
+  message(STATUS "Pelagrum: MinGW or Wine is missing: the Windows browser test is left out")
 endif()

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "app/application.h"
 #include "app/main_form.h"
@@ -486,20 +487,21 @@ TEST_F(FieldWindow, SwitchingToAnotherWindowAndBackKeepsAHalfTypedValue) {
 
 // Qt's own texts are Russian like the program's: the fields' context menu.
 TEST(QtTexts, TheContextMenuSpeaksRussian) {
-    InitApplication(*qApp);
-    ShowAndActivate(MainForm);
-    auto* field = Find<NumericField>(MainForm, "CaAddRxSpinEdit1");
-    FocusOn(field);
-    QMenu* menu = OpenContextMenu(field);
-    ASSERT_NE(menu, nullptr);
     QStringList captions;
-    for (const QAction* action : menu->actions()) {
-        if (!action->isSeparator()) {
-            captions << action->text().section(u'\t', 0, 0).remove(u'&');
+    {
+        ApplicationWindows windows;
+        ShowAndActivate(MainForm);
+        auto* field = Find<NumericField>(MainForm, "CaAddRxSpinEdit1");
+        FocusOn(field);
+        QMenu* menu = OpenContextMenu(field);
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                captions << action->text().section(u'\t', 0, 0).remove(u'&');
+            }
         }
+        menu->close();
     }
-    menu->close();
-    ShutdownApplication();
     EXPECT_EQ(captions, QStringList({"Отменить действие", "Повторить действие", "Вырезать",
                                      "Копировать", "Вставить", "Удалить", "Выделить всё"}));
 }
@@ -530,6 +532,17 @@ TEST(Messages, AFaultShowsItsBoxAndEndsTheHandler) {
     ASSERT_EQ(answerer.seen().size(), 2u);
     EXPECT_EQ(answerer.seen()[1].text, "Неверные параметры!");
     EXPECT_EQ(answerer.seen()[1].icon, QMessageBox::NoIcon);
+}
+
+// An index out of range is a programming error, but it shows its box as a
+// fault does rather than leaving the guard.
+TEST(Messages, AnIndexOutOfRangeShowsItsBox) {
+    MessageBoxAnswerer answerer;
+    RunCalculation([] { throw std::out_of_range("no field 3 on the page"); });
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    EXPECT_EQ(answerer.seen()[0].title, "Пелагрум");
+    EXPECT_EQ(answerer.seen()[0].text, "no field 3 on the page.");
+    EXPECT_EQ(answerer.seen()[0].icon, QMessageBox::Critical);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/about_form.h"
 #include "app/application.h"
 #include "app/main_form.h"
+#include "gui_test_support.h"
 #include "ui/shadow_label.h"
 
 namespace {
@@ -62,7 +63,7 @@ TEST(ShadowLabel, AssistiveToolsReadTheTextShownAsStaticText) {
 
 // The news banner, the About window's texts and the heater page's caption.
 TEST(ShadowLabel, ThePaintedLabelsOfTheWindowsAreNamed) {
-    InitApplication(*qApp);
+    ApplicationWindows windows;
     MainForm->show();
     const std::pair<QWidget*, const char*> labels[] = {
         {AboutForm->findChild<ShadowLabel*>("RxLabel2"), "Pelagrum"},
@@ -81,7 +82,6 @@ TEST(ShadowLabel, ThePaintedLabelsOfTheWindowsAreNamed) {
     auto* caption = misc->findChild<ShadowLabel*>("RxLabel1");
     EXPECT_EQ(AccessibleRole(caption), QAccessible::StaticText);
     EXPECT_EQ(AccessibleName(caption), "Рекомендуемая мощность\nнагревателя Вт.):");
-    ShutdownApplication();
 }
 
 }  // namespace

@@ -13,14 +13,13 @@ if(PELAGRUM_XVFB AND PELAGRUM_OPENBOX AND PELAGRUM_XDG_OPEN AND PELAGRUM_UPDATE_
     ${CMAKE_CURRENT_LIST_DIR}/xserver_main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/x_desktop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/desktop_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../online/http_test_server.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../online/stand_in_files.cpp
   )
   set_target_properties(pelagrum_xserver_test_support PROPERTIES AUTOMOC ON)
   target_link_libraries(pelagrum_xserver_test_support PUBLIC
-    pelagrum_gui Qt6::Test GTest::gtest X11::xcb X11::xcb_xtest)
+    pelagrum_gui pelagrum_http_test_server Qt6::Test GTest::gtest X11::xcb X11::xcb_xtest)
   target_include_directories(pelagrum_xserver_test_support PUBLIC
-    ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/../online ${CMAKE_CURRENT_LIST_DIR}/..)
+    ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/..)
+  target_compile_options(pelagrum_xserver_test_support PRIVATE ${PELAGRUM_WARNINGS})
   target_compile_definitions(pelagrum_xserver_test_support PRIVATE
     PELAGRUM_XVFB="${PELAGRUM_XVFB}" PELAGRUM_OPENBOX="${PELAGRUM_OPENBOX}"
     PELAGRUM_UPDATE_DESKTOP_DATABASE="${PELAGRUM_UPDATE_DESKTOP_DATABASE}")
@@ -32,6 +31,7 @@ if(PELAGRUM_XVFB AND PELAGRUM_OPENBOX AND PELAGRUM_XDG_OPEN AND PELAGRUM_UPDATE_
     ${CMAKE_CURRENT_LIST_DIR}/fit_test.cpp
   )
   target_link_libraries(pelagrum_xserver_tests PRIVATE pelagrum_xserver_test_support pelagrum_fit_check)
+  pelagrum_program_settings(pelagrum_xserver_tests)
   target_compile_definitions(pelagrum_xserver_tests PRIVATE
     PELAGRUM_PROGRAM="$<TARGET_FILE:pelagrum>"
     PELAGRUM_ICONS="${PROJECT_SOURCE_DIR}/packaging/icons")
@@ -46,5 +46,5 @@ if(PELAGRUM_XVFB AND PELAGRUM_OPENBOX AND PELAGRUM_XDG_OPEN AND PELAGRUM_UPDATE_
   gtest_discover_tests(pelagrum_xserver_tests DISCOVERY_TIMEOUT 60
     PROPERTIES ${xserver_test_properties})
 else()
-  message(STATUS "Xvfb, openbox, xdg-utils, desktop-file-utils or the XCB XTEST files are missing: the X-server tests are left out")
+  message(STATUS "Pelagrum: Xvfb, openbox, xdg-utils, desktop-file-utils or the XCB XTEST files are missing: the X-server tests are left out")
 endif()

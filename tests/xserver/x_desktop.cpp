@@ -204,7 +204,7 @@ xcb_atom_t XDesktop::atom(const char* name) {
         xcb_intern_atom_reply(
             connection_, xcb_intern_atom(connection_, 0, uint16_t(strlen(name)), name), nullptr),
         &free);
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 QString XDesktop::atomName(xcb_atom_t atom) {
@@ -286,7 +286,7 @@ quint32 XDesktop::wmState(xcb_window_t client) {
 
 xcb_window_t XDesktop::activeWindow() {
     const QList<quint32> active = property32(root_, "_NET_ACTIVE_WINDOW");
-    return active.isEmpty() ? XCB_WINDOW_NONE : active.front();
+    return active.isEmpty() ? xcb_window_t(XCB_WINDOW_NONE) : xcb_window_t(active.front());
 }
 
 QList<quint32> XDesktop::clientList() {

@@ -6,6 +6,7 @@
 
 #include "../fault_of.h"
 #include "calc/chemistry/balling.h"
+#include "calc/chemistry/balling_consumption.h"
 #include "calc/chemistry/buffer.h"
 #include "calc/chemistry/calcium.h"
 #include "calc/chemistry/nutrients.h"
@@ -264,5 +265,49 @@ TEST(NutrientConcentrations, ZeroVolumesFault) {
 }
 
 }  // namespace nutrients
+
+// Four computations carry the calcium share of anhydrous calcium chloride in
+// constants of their own, each kept as printed: 2.76905 g of salt per g of
+// calcium (the dose), 36.11 % calcium in the salt (the fertilizers), 53.9 g
+// of salt per litre of Balling solution 1, and 19.46 mg of calcium per ml of
+// that solution (the consumption). They are one fact: the molar masses give
+// the first two to within their printed digits (2.76905 within 1e-4), and
+// 53.9 g/l x 36.11 % is 19.46 mg/ml to the last digit printed.
+TEST(CalciumChlorideShare, TheFourConstantsAgree) {
+    const long double molarCa = 40.078L;
+    const long double molarCaCl2 = molarCa + 2 * 35.453L;
+
+    const long double saltPerCalcium = CalciumDose(0, 1000, 1, CalciumChlorideHydrate::Anhydrous);
+    EXPECT_NEAR(saltPerCalcium, molarCaCl2 / molarCa, 1e-4 * saltPerCalcium);
+
+    std::array<NutrientRowChoice, kNutrientRowCount> rows{};
+    int row = -1;
+    int item = -1;
+    for (int r = 0; r < kNutrientRowCount && item < 0; ++r) {
+        const auto items = SaltListItems(r);
+        for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+            if (items[i] == "CaCl2") {
+                row = r;
+                item = i;
+            }
+        }
+    }
+    ASSERT_GE(item, 0) << "no row lists CaCl2";
+    rows[row] = {item, 1};  // 1 g into 1 litre: mg/l of calcium per g of salt
+    const long double share =
+        NutrientConcentrations(rows, DosingMode::Powders, 0, 0, 1)[static_cast<int>(Nutrient::Ca)] /
+        1000;
+    EXPECT_NEAR(share * 100, 100 * molarCa / molarCaCl2, 0.005);
+    EXPECT_NEAR(saltPerCalcium * share, 1, 1e-3);
+
+    const long double saltPerLitre =
+        BallingMasses(1, CalciumChlorideHydrate::Anhydrous, SodaKind::Bicarbonate).calciumChloride;
+    // 1 ppm less calcium in 1000 litres is 1000 mg, made good by 1000 / c ml.
+    const long double calciumPerMillilitre =
+        1000 / BallingConsumptionDoses(1, 0, 1, 1000, CalciumChlorideHydrate::Anhydrous,
+                                       SodaKind::Bicarbonate)
+                   .solution1;
+    EXPECT_NEAR(calciumPerMillilitre, saltPerLitre * share, 0.005);
+}
 
 }  // namespace

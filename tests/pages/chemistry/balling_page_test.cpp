@@ -4,8 +4,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/main_form.h"
 #include "gui_test_support.h"
+#include "pages/sections.h"
 #include "ui/numeric_field.h"
 #include "ui/result_field.h"
 #include "ui/spin_button.h"
@@ -14,7 +14,7 @@ namespace {
 
 class BallingPageTest : public SectionTest {
 protected:
-    BallingPageTest() : SectionTest(TMainForm::Chemistry, "TabSheet1") {}
+    BallingPageTest() : SectionTest(Chemistry, "TabSheet1") {}
     NumericField* volume() { return Find<NumericField>(window(), "BallingRxSpinEdit1"); }
     QRadioButton* option(int n) {
         return Find<QRadioButton>(window(), QStringLiteral("BallingRadioButton%1").arg(n));

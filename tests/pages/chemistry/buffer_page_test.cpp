@@ -4,8 +4,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/main_form.h"
 #include "gui_test_support.h"
+#include "pages/sections.h"
 #include "ui/numeric_field.h"
 #include "ui/result_field.h"
 #include "ui/spin_button.h"
@@ -14,7 +14,7 @@ namespace {
 
 class BufferPageTest : public SectionTest {
 protected:
-    BufferPageTest() : SectionTest(TMainForm::Chemistry, "TabSheet8") {}
+    BufferPageTest() : SectionTest(Chemistry, "TabSheet8") {}
     NumericField* field(int n) {
         return Find<NumericField>(window(), QStringLiteral("KHRxSpinEdit%1").arg(n));
     }

@@ -1,10 +1,16 @@
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
+#include <functional>
+#include <memory>
 
-#include "app/main_form.h"
 #include "gui_test_support.h"
+#include "pages/page_engine.h"
+#include "pages/sections.h"
 #include "ui/numeric_field.h"
 #include "ui/result_field.h"
 #include "ui/spin_button.h"
@@ -13,7 +19,7 @@ namespace {
 
 class CalciumPageTest : public SectionTest {
 protected:
-    CalciumPageTest() : SectionTest(TMainForm::Chemistry) {}
+    CalciumPageTest() : SectionTest(Chemistry) {}
     NumericField* field(int n) {
         return Find<NumericField>(window(), QStringLiteral("CaAddRxSpinEdit%1").arg(n));
     }
@@ -118,6 +124,160 @@ TEST_F(CalciumPageTest, ClosingWithAFieldBeingEditedIsSafe) {
     TypeInto(field(2), "9999999");
     // TearDown destroys the windows while the field still has the focus and
     // an unnormalised text.
+}
+
+// The page engine over every page of every section, and its checks on the
+// calcium page, the page the architecture notes follow.
+
+// A section's page control with every page filled, as the main window makes it.
+std::unique_ptr<QTabWidget> FilledSection(const SectionEntry& section) {
+    std::unique_ptr<QTabWidget> pages(MakeSectionPages(section));
+    FillSectionPages(pages.get(), section);
+    return pages;
+}
+
+TEST(PageEngine, EveryPageAgreesWithItsEnums) {
+    int checked = 0;
+    for (const SectionEntry& section : Sections()) {
+        // A debug build stops inside the fill at the first page that disagrees.
+        const std::unique_ptr<QTabWidget> pages = FilledSection(section);
+        for (const CalculatorPage* page : pages->findChildren<CalculatorPage*>()) {
+            // Named as the engine names it: after the widget it fills.
+            const QString name = page->parent()->objectName();
+            EXPECT_EQ(EnumMismatch(page->description(), name).toStdString(), "");
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// Every calculate button of every page, with the page's first values and
+// after each option, check box and list item chosen in turn, calculates
+// without a fault box: an index out of range in a calculation or in the
+// follow of a choice would show in one.
+TEST(PageEngine, EveryCalculationRunsWithoutAFault) {
+    MessageBoxAnswerer answerer;
+    for (const SectionEntry& section : Sections()) {
+        const std::unique_ptr<QTabWidget> pages = FilledSection(section);
+        const auto calculate = [&pages] {
+            for (QPushButton* button : pages->findChildren<QPushButton*>()) {
+                button->click();
+            }
+        };
+        calculate();
+        for (QRadioButton* option : pages->findChildren<QRadioButton*>()) {
+            if (option->isEnabled()) {
+                option->setChecked(true);
+                calculate();
+            }
+        }
+        for (QCheckBox* check : pages->findChildren<QCheckBox*>()) {
+            check->toggle();
+            calculate();
+            check->toggle();
+        }
+        for (QComboBox* list : pages->findChildren<QComboBox*>()) {
+            for (int item = 0; item < list->count(); ++item) {
+                list->setCurrentIndex(item);
+                emit list->activated(item);
+                calculate();
+            }
+        }
+    }
+    for (const SeenMessageBox& box : answerer.seen()) {
+        EXPECT_NE(box.icon, QMessageBox::Critical) << "a fault box: " << box.text.toStdString();
+    }
+}
+
+// The calcium page's description, from the page as built.
+PageDescription CalciumDescription() {
+    const std::unique_ptr<QTabWidget> pages = FilledSection(Sections()[Chemistry - 1]);
+    const auto* page =
+        Find<CalculatorPage>(Find<QWidget>(pages.get(), "TabSheet2"), "CalculatorPage");
+    return page ? page->description() : PageDescription{};
+}
+
+// A description out of step with its enums fails the check with the page's
+// name and the first place where they differ.
+TEST(PageEngine, ADescriptionOutOfStepWithItsEnumsIsCaught) {
+    struct Case {
+        const char* change;
+        std::function<void(PageDescription&)> apply;
+        const char* mismatch;
+    };
+    const Case cases[] = {
+        {"the required value and the volume swapped",
+         [](PageDescription& d) { std::swap(d.items[1], d.items[2]); },
+         "TabSheet2: field 1 is CaAddRxSpinEdit3, the enum says CaAddRxSpinEdit2"},
+        {"the enum's first two fields swapped",
+         [](PageDescription& d) { std::swap(d.enums.fields[0], d.enums.fields[1]); },
+         "TabSheet2: the enum lists enumerator 1 (CaAddRxSpinEdit2) in the place of field 0"},
+        {"the volume left out of the enum", [](PageDescription& d) { d.enums.fields.pop_back(); },
+         "TabSheet2: field 2 is CaAddRxSpinEdit3, the enum has no field 2"},
+        {"the volume left out of the items",
+         [](PageDescription& d) { d.items.erase(d.items.begin() + 2); },
+         "TabSheet2: the enum says field 2 is CaAddRxSpinEdit3, the page has no field 2"},
+        {"the group named by its second option",
+         [](PageDescription& d) { d.enums.groups[0].name = "RadioButton2"; },
+         "TabSheet2: group 0 is RadioButton1, the enum says RadioButton2"},
+        {"the result left out of the enum", [](PageDescription& d) { d.enums.results.clear(); },
+         "TabSheet2: result 0 is CaEdit1, the enum has no result 0"},
+    };
+    const PageDescription calcium = CalciumDescription();
+    ASSERT_EQ(EnumMismatch(calcium, "TabSheet2").toStdString(), "");
+    for (const Case& c : cases) {
+        PageDescription changed = calcium;
+        c.apply(changed);
+        EXPECT_EQ(EnumMismatch(changed, "TabSheet2").toStdString(), c.mismatch) << c.change;
+    }
+}
+
+#ifndef QT_NO_DEBUG
+// A debug build does not build such a page: the engine's assertion stops it.
+TEST(PageEngineDeathTest, ADebugBuildStopsAtASwappedDescription) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    PageDescription swapped = CalciumDescription();
+    std::swap(swapped.items[1], swapped.items[2]);
+    EXPECT_DEATH(
+        {
+            QWidget page;
+            page.setObjectName("TabSheet2");
+            BuildCalculatorPage(&page, swapped);
+        },
+        "TabSheet2: field 1 is CaAddRxSpinEdit3, the enum says CaAddRxSpinEdit2");
+}
+#endif
+
+// A calculation that reads past what its page has is stopped by the fault
+// guard, in release builds too: the fault box names the page and the index,
+// and what the calculation wrote before stays.
+TEST(PageEngine, AnIndexOutOfRangeShowsInTheFaultBox) {
+    enum Field { Volume };
+    enum Result { Dose };
+    const PageDescription description = {
+        .items =
+            {
+                NumericSpec{"VolumeEdit", "Объем воды (л.):", kInteger, 500, 0, 1000, 10},
+                ButtonSpec{"CalculateButton"},
+                PageResultSpec{"DoseResult", "Необходимо добавить (грамм):", {1}},
+            },
+        .enums = {.fields = {{Volume, "VolumeEdit"}}, .results = {{Dose, "DoseResult"}}},
+        .calculate =
+            [](const PageInputs& in, PageResults& out) {
+                out.write(Dose, in.number(Volume));
+                out.write(Dose + 1, 0);
+                return Outcome::Done;
+            },
+    };
+    QWidget page;
+    page.setObjectName("TestPage");
+    BuildCalculatorPage(&page, description);
+    MessageBoxAnswerer answerer;
+    Find<QPushButton>(&page, "CalculateButton")->click();
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    EXPECT_EQ(answerer.seen()[0].text, "TestPage: no result 1 on the page.");
+    EXPECT_EQ(answerer.seen()[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(Find<ResultField>(&page, "DoseResult")->text(), "500,0");
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/main_form.h"
 #include "gui_test_support.h"
 #include "pages/page_checks.h"
+#include "pages/sections.h"
 #include "ui/numeric_field.h"
 #include "ui/result_field.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 class ConsumptionPageTest : public SectionTest {
 protected:
-    ConsumptionPageTest() : SectionTest(TMainForm::Chemistry, "ConsumptionPage") {}
+    ConsumptionPageTest() : SectionTest(Chemistry, "ConsumptionPage") {}
     QWidget* page() { return Find<QWidget>(window(), "ConsumptionPage"); }
     NumericField* calciumDrop() { return Find<NumericField>(page(), "ConsCaDropEdit"); }
     NumericField* khDrop() { return Find<NumericField>(page(), "ConsKhDropEdit"); }

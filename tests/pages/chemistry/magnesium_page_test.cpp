@@ -4,9 +4,9 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/main_form.h"
 #include "gui_test_support.h"
 #include "pages/page_checks.h"
+#include "pages/sections.h"
 #include "ui/numeric_field.h"
 #include "ui/result_field.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 class MagnesiumPageTest : public SectionTest {
 protected:
-    MagnesiumPageTest() : SectionTest(TMainForm::Chemistry, "MagnesiumPage") {}
+    MagnesiumPageTest() : SectionTest(Chemistry, "MagnesiumPage") {}
     QWidget* page() { return Find<QWidget>(window(), "MagnesiumPage"); }
     NumericField* current() { return Find<NumericField>(page(), "MgCurrentEdit"); }
     NumericField* target() { return Find<NumericField>(page(), "MgTargetEdit"); }

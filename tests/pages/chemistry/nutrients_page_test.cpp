@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/main_form.h"
 #include "gui_test_support.h"
+#include "pages/sections.h"
 #include "ui/numeric_field.h"
 #include "ui/result_field.h"
 #include "ui/spin_button.h"
@@ -26,7 +26,7 @@ struct Pick {
 
 class NutrientsPageTest : public SectionTest {
 protected:
-    NutrientsPageTest() : SectionTest(TMainForm::Chemistry, "TabSheet5") {}
+    NutrientsPageTest() : SectionTest(Chemistry, "TabSheet5") {}
     void SetUp() override {
         SectionTest::SetUp();
         page_ = Find<QWidget>(window(), "TabSheet5");

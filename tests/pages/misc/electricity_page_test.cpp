@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/main_form.h"
 #include "gui_test_support.h"
+#include "pages/sections.h"
 #include "ui/money_field.h"
 #include "ui/numeric_field.h"
 #include "ui/result_field.h"
@@ -18,7 +18,7 @@ const QString kNbsp(QChar(0x00A0));
 
 class ElectricityPageTest : public SectionTest {
 protected:
-    ElectricityPageTest() : SectionTest(TMainForm::Miscellaneous, "TabSheet10") {}
+    ElectricityPageTest() : SectionTest(Miscellaneous, "TabSheet10") {}
 
     // The field of a row (1 to 8), or of the totals for row 0.
     template <typename T>

@@ -1,8 +1,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/main_form.h"
 #include "gui_test_support.h"
+#include "pages/sections.h"
 #include "ui/numeric_field.h"
 #include "ui/result_field.h"
 #include "ui/shadow_label.h"
@@ -11,7 +11,7 @@ namespace {
 
 class HeaterPageTest : public SectionTest {
 protected:
-    HeaterPageTest() : SectionTest(TMainForm::Miscellaneous, "TabSheet11") {}
+    HeaterPageTest() : SectionTest(Miscellaneous, "TabSheet11") {}
     NumericField* volume() { return Find<NumericField>(window(), "HeaterPowerRxSpinEdit1"); }
     NumericField* water() { return Find<NumericField>(window(), "HeaterPowerRxSpinEdit2"); }
     NumericField* air() { return Find<NumericField>(window(), "HeaterPowerRxSpinEdit3"); }

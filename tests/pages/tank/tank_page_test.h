@@ -3,8 +3,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/main_form.h"
 #include "gui_test_support.h"
+#include "pages/sections.h"
 #include "ui/numeric_field.h"
 #include "ui/panel_button.h"
 #include "ui/spin_button.h"
@@ -12,7 +12,7 @@
 // The Aquarium section's pages alone (SectionTest).
 class TankPageTest : public SectionTest {
 protected:
-    explicit TankPageTest(const char* page) : SectionTest(TMainForm::Aquarium, page) {}
+    explicit TankPageTest(const char* page) : SectionTest(Aquarium, page) {}
     QTabWidget* aquarium() const { return pageControl(); }
     // A click on the lower arrow of a field.
     static void SpinDown(NumericField* field) {
