@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QTemporaryDir>
 
 #include "desktop_isolation.h"
@@ -34,6 +35,15 @@ int main(int argc, char** argv) {
     SetDefault("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+#ifdef _WIN32
+    // The offscreen platform of Qt for Windows has no system font of its own
+    // and reads its fonts from one folder (QT_QPA_FONTDIR): it gets what the
+    // offscreen platform has on Linux, DejaVu Sans at 9 points, so that the
+    // tests measure the same texts.
+    if (QGuiApplication::platformName() == u"offscreen") {
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    }
+#endif
     // Tests close main windows and go on: closing one must not tell every
     // event loop of the process to quit.
     QApplication::setQuitOnLastWindowClosed(false);

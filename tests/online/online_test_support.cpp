@@ -11,14 +11,30 @@
 #include <QTest>
 #include <QTimer>
 
+#ifdef _WIN32
+#define NOMINMAX
+#include <windows.h>
+#endif
+
 #include "app/application.h"
 #include "app/main_form.h"
 #include "gui_test_support.h"
 #include "online/new_version_form.h"
 
 QByteArray Cp1251(const QString& text) {
+#ifdef _WIN32
+    // Qt for Windows has no windows-1251 encoder of its own (it would need
+    // ICU); Windows has the code page.
+    const auto* wide = reinterpret_cast<const wchar_t*>(text.utf16());
+    const int size =
+        WideCharToMultiByte(1251, 0, wide, int(text.size()), nullptr, 0, nullptr, nullptr);
+    QByteArray bytes(size, '\0');
+    WideCharToMultiByte(1251, 0, wide, int(text.size()), bytes.data(), size, nullptr, nullptr);
+    return bytes;
+#else
     QStringEncoder encoder("windows-1251");
     return encoder.encode(text);
+#endif
 }
 
 void ContentSiteTest::TearDown() {

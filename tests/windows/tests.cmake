@@ -5,4 +5,5 @@ target_link_libraries(pelagrum_windows_tests PRIVATE pelagrum_gui_test_support p
 pelagrum_program_settings(pelagrum_windows_tests)
 gtest_discover_tests(pelagrum_windows_tests DISCOVERY_TIMEOUT 60
   DISCOVERY_MODE ${PELAGRUM_DISCOVERY_MODE}
-  PROPERTIES TIMEOUT 180 LABELS windows ENVIRONMENT "QT_QPA_PLATFORM=windows")
+  EXTRA_ARGS -platform windows
+  PROPERTIES TIMEOUT 180 LABELS windows)
