@@ -33,6 +33,13 @@ int main(int argc, char** argv) {
     qputenv("LC_ALL", "ru_RU.UTF-8");
     QTemporaryDir runtimeDir;
     SetDefault("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+#ifdef _WIN32
+    // Wine hands no QT_* variable of the host to Windows programs, so the
+    // offscreen platform's font folder comes under a name of our own.
+    if (!qEnvironmentVariableIsEmpty("PELAGRUM_TEST_FONTDIR")) {
+        SetDefault("QT_QPA_FONTDIR", qgetenv("PELAGRUM_TEST_FONTDIR"));
+    }
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
 #ifdef _WIN32

@@ -139,9 +139,11 @@ private:
 };
 
 ElectricityPage::ElectricityPage(QWidget* page) : QObject(page) {
+    // Eight columns fill the page's width; the narrow margins and gaps leave
+    // the row labels room under wider faces too (Tahoma on Windows).
     auto* grid = new QGridLayout(page);
-    grid->setContentsMargins(6, 8, 6, 8);
-    grid->setHorizontalSpacing(4);
+    grid->setContentsMargins(4, 8, 4, 8);
+    grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(3);
 
     // The price line, with the locale's currency in its label; the price field
