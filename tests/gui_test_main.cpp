@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "desktop_isolation.h"
@@ -33,6 +34,14 @@ int main(int argc, char** argv) {
     qputenv("LC_ALL", "ru_RU.UTF-8");
     QTemporaryDir runtimeDir;
     SetDefault("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    // No test reads a settings file, the user's or one another test left:
+    // the program runs without one, and its folder is a throwaway one
+    // (QSettings::setPath covers Windows, where the variable does not count).
+    // The settings tests turn the file on in a folder of their own.
+    qputenv("PELAGRUM_NO_SETTINGS", "1");
+    QTemporaryDir configDir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir.path()));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir.path());
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
 #ifdef _WIN32
