@@ -271,6 +271,29 @@ TEST_F(SettingsTest, EveryInputOfEveryPageComesBack) {
     EXPECT_EQ(Differences(Take(ProgramPages()), changed), "");
 }
 
+// The file knows an input by its page's and its own object name: every input
+// of a page has a name, and no other input of the page has it.
+TEST_F(SettingsTest, EveryInputHasANameOfItsOwnOnItsPage) {
+    start();
+    for (QTabWidget* pages : ProgramPages()) {
+        for (int i = 0; i < pages->count(); ++i) {
+            QWidget* page = pages->widget(i);
+            QStringList names;
+            for (QWidget* widget : page->findChildren<QWidget*>()) {
+                auto* money = qobject_cast<MoneyField*>(widget);
+                if (qobject_cast<NumericField*>(widget) || (money && !money->isReadOnly()) ||
+                    qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget) ||
+                    qobject_cast<QComboBox*>(widget)) {
+                    names << widget->objectName();
+                }
+            }
+            SCOPED_TRACE(page->objectName().toStdString());
+            EXPECT_FALSE(names.contains(QString()));
+            EXPECT_EQ(names.removeDuplicates(), 0);
+        }
+    }
+}
+
 // A stored value goes through the control's own rules: a number as if typed
 // and the field left, an option or item only when it exists.
 TEST_F(SettingsTest, StoredValuesGoThroughTheControlsRules) {
@@ -320,6 +343,7 @@ TEST_F(SettingsTest, AHostileFileGivesTheDefaultsAndIsReplacedByTheNextWrite) {
     const struct {
         const char* what;
         QByteArray bytes;
+        bool unreadable = false;
     } kFiles[] = {
         {"empty", ""},
         {"binary garbage", garbage},
@@ -337,14 +361,26 @@ TEST_F(SettingsTest, AHostileFileGivesTheDefaultsAndIsReplacedByTheNextWrite) {
          "TabSheet2\\CaAddRxSpinEdit3=1e99999\nTabSheet2\\RadioButton1=\n"
          "[Aquarium]\nTabSheet4\\SandComboBox1=-1\n"},
         {"a number a megabyte long", longLine},
+        {"unreadable", "[Chemistry]\nTabSheet2\\CaAddRxSpinEdit1=455\n", true},
     };
     const Snapshot defaults = Defaults();
     for (const auto& hostile : kFiles) {
         SCOPED_TRACE(hostile.what);
         WriteAll(filePath(), hostile.bytes);
+        if (hostile.unreadable) {
+            QFile::setPermissions(filePath(), QFile::WriteOwner);
+            if (QFile(filePath()).open(QIODevice::ReadOnly)) {
+                std::printf("skipped: %s (the superuser reads any file)\n", hostile.what);
+                continue;
+            }
+        }
         start();
         EXPECT_EQ(Differences(Take(ProgramPages()), defaults), "");
-        EXPECT_EQ(ReadAll(filePath()), hostile.bytes) << "changed before a write";
+        if (hostile.unreadable) {
+            EXPECT_FALSE(QFile(filePath()).open(QIODevice::ReadOnly)) << "changed before a write";
+        } else {
+            EXPECT_EQ(ReadAll(filePath()), hostile.bytes) << "changed before a write";
+        }
         {
             MessageBoxAnswerer answerer;
             Click(control("BitBtn1"));
