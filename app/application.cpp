@@ -17,6 +17,7 @@
 #include "about_form.h"
 #include "main_form.h"
 #include "online/new_version_form.h"
+#include "settings/program_settings.h"
 #include "ui/locale_settings.h"
 
 TMainForm* MainForm = nullptr;
@@ -115,6 +116,9 @@ void InitApplication(QApplication& application) {
     }
 
     SetAppLocale(LocaleSettings::FromLocale(QLocale::system()));
+
+    // --no-settings or PELAGRUM_NO_SETTINGS=1: the defaults, and nothing written.
+    SetSettingsFileUsed(SettingsFileWanted(application.arguments()));
 
     // Calculations round to nearest, ties to even, in extended precision (the
     // x87 default on x86-64); faults are found by the checks in the

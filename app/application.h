@@ -21,8 +21,10 @@ extern TMainForm* MainForm;
 extern TAboutForm* AboutForm;
 extern TNewVersionForm* NewVersionForm;
 
-// Sets the application title, reads the locale settings, and creates the main
-// window, the About window and the new-version window, in this order.
+// Sets the application title, reads the locale settings, decides whether the
+// settings file is used (not with --no-settings or PELAGRUM_NO_SETTINGS=1),
+// and creates the main window, the About window and the new-version window,
+// in this order.
 void InitApplication(QApplication& application);
 
 // Destroys the three windows (the main window last).

@@ -17,6 +17,8 @@
 #include "online/site.h"
 #include "pages/sections.h"
 #include "section_switcher.h"
+#include "settings/remembered_inputs.h"
+#include "settings/settings_form.h"
 #include "ui/click_area.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
@@ -77,6 +79,7 @@ TMainForm::TMainForm() {
     Paint(this, kWindowColor);
 
     content_ = new ContentService(this);
+    inputs_ = new RememberedInputs(this);
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
@@ -138,6 +141,7 @@ void TMainForm::buildMenu() {
 
     QAction* settings = bar->addAction(QStringLiteral("Настройки"));
     settings->setObjectName(QStringLiteral("N11"));
+    connect(settings, &QAction::triggered, this, &TMainForm::N11Click);
 
     QMenu* help = bar->addMenu(QStringLiteral("Помощь"));
     help->setObjectName(QStringLiteral("N2"));
@@ -190,7 +194,11 @@ void TMainForm::buildSections(QWidget* client) {
         pages->setVisible(section.id == Chemistry);
         pageControls_.push_back(pages);
     }
-    Sections().front().pages.front().fill(pageControls_.front()->widget(0));
+    // The first page gets its remembered inputs before the first frame, the
+    // others as they are filled.
+    QWidget* first = pageControls_.front()->widget(0);
+    Sections().front().pages.front().fill(first);
+    inputs_->pageFilled(QString::fromLatin1(Sections().front().key), first);
     pageControls_.front()->setGeometry(352, 147, 543, 506);  // the designed place
 }
 
@@ -200,7 +208,10 @@ void TMainForm::fillPages() {
     }
     pagesFilled_ = true;
     for (std::size_t s = 0; s < pageControls_.size(); ++s) {
-        FillSectionPages(pageControls_[s], Sections()[s], s == 0 ? 1 : 0);
+        const SectionEntry& section = Sections()[s];
+        FillSectionPages(pageControls_[s], section, s == 0 ? 1 : 0, [&](QWidget* page) {
+            inputs_->pageFilled(QString::fromLatin1(section.key), page);
+        });
     }
 }
 
@@ -328,6 +339,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     // A download that waits ends now; the first activation then finishes
     // without starting another one.
     content_->close();
+    inputs_->save();
     QMainWindow::closeEvent(event);
 }
 
@@ -339,6 +351,11 @@ void TMainForm::N3Click() {
     if (AboutForm) {
         AboutForm->exec();
     }
+}
+
+void TMainForm::N11Click() {
+    TSettingsForm form(*inputs_, this);
+    form.exec();
 }
 
 void TMainForm::headerLinkClick(int link) {

@@ -12,6 +12,7 @@ class ContentClient;
 class PanelButton;
 class QLabel;
 class QTabWidget;
+class RememberedInputs;
 class SectionSwitcher;
 class ShadowLabel;
 
@@ -57,6 +58,8 @@ public:
     const SectionSwitcher& sections() const { return *sections_; }
     const BannerRotator& banner() const { return *bannerRotator_; }
     const ContentService& content() const { return *content_; }
+    // The inputs kept between runs.
+    RememberedInputs& rememberedInputs() const { return *inputs_; }
 
     // Test seams: the time the slides and the banner run on (TimerClock can
     // be stepped), the banner's set-up calls, and the HTTP client's limits.
@@ -69,6 +72,8 @@ public:
     void FormActivate();
     void N4Click();
     void N3Click();
+    // «Настройки»: the settings window.
+    void N11Click();
     // A click on one of the header's link areas, in the order of its table.
     void headerLinkClick(int link);
 
@@ -115,6 +120,7 @@ private:
     SectionSwitcher* sections_ = nullptr;
     BannerRotator* bannerRotator_ = nullptr;
     ContentService* content_ = nullptr;
+    RememberedInputs* inputs_ = nullptr;
     bool firstActivation_ = true;
     bool pagesFilled_ = false;
 };

@@ -36,10 +36,12 @@ const PageEntry kConversionPages[] = {
 };
 
 const SectionEntry kSections[] = {
-    {1, "ChemButtonPanel", "Химия", 9, "ChemPageControl", kChemistryPages, 0},
-    {2, "AquaButtonPanel", "Аквариум", 203, "AquariumPageControl", kAquariumPages, 0},
-    {3, "DifferentButtonPanel", "Разное", 398, "DifferentPageControl", kMiscellaneousPages, 1},
-    {4, "ConvertButtonPanel", "Конвертация", 593, "ConvertPageControl", kConversionPages, 1},
+    {1, "Chemistry", "ChemButtonPanel", "Химия", 9, "ChemPageControl", kChemistryPages, 0},
+    {2, "Aquarium", "AquaButtonPanel", "Аквариум", 203, "AquariumPageControl", kAquariumPages, 0},
+    {3, "Miscellaneous", "DifferentButtonPanel", "Разное", 398, "DifferentPageControl",
+     kMiscellaneousPages, 1},
+    {4, "Conversion", "ConvertButtonPanel", "Конвертация", 593, "ConvertPageControl",
+     kConversionPages, 1},
 };
 
 }  // namespace
@@ -64,10 +66,14 @@ QTabWidget* MakeSectionPages(const SectionEntry& section, QWidget* parent) {
     return pages;
 }
 
-void FillSectionPages(QTabWidget* pages, const SectionEntry& section, int first) {
+void FillSectionPages(QTabWidget* pages, const SectionEntry& section, int first,
+                      const std::function<void(QWidget* page)>& filled) {
     for (int i = first; i < static_cast<int>(section.pages.size()); ++i) {
         if (section.pages[i].fill) {
             section.pages[i].fill(pages->widget(i));
+            if (filled) {
+                filled(pages->widget(i));
+            }
         }
     }
 }

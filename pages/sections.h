@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 class QTabWidget;
@@ -42,6 +43,7 @@ struct PageEntry {
 
 struct SectionEntry {
     int id;                   // the section's number, 1..4 (Section)
+    const char* key;          // its group in the settings file
     const char* button;       // the object name of its button in the section bar
     const char* caption;      // the button's caption
     int buttonLeft;           // the button's place in the section bar
@@ -57,5 +59,7 @@ std::span<const SectionEntry> Sections();
 // tab, showing its designed page. The pages get their contents from
 // FillSectionPages.
 QTabWidget* MakeSectionPages(const SectionEntry& section, QWidget* parent = nullptr);
-// Fills the pages of such a page control, from the page at `first` on.
-void FillSectionPages(QTabWidget* pages, const SectionEntry& section, int first = 0);
+// Fills the pages of such a page control, from the page at `first` on;
+// `filled`, when given, gets each page right after its fill function.
+void FillSectionPages(QTabWidget* pages, const SectionEntry& section, int first = 0,
+                      const std::function<void(QWidget* page)>& filled = {});

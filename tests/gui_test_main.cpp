@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "desktop_isolation.h"
@@ -40,6 +41,14 @@ int main(int argc, char** argv) {
         SetDefault("QT_QPA_FONTDIR", qgetenv("PELAGRUM_TEST_FONTDIR"));
     }
 #endif
+    // No test reads a settings file, the user's or one another test left:
+    // the program runs without one, and its folder is a throwaway one
+    // (QSettings::setPath covers Windows, where the variable does not count).
+    // The settings tests turn the file on in a folder of their own.
+    qputenv("PELAGRUM_NO_SETTINGS", "1");
+    QTemporaryDir configDir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir.path()));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir.path());
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
 #ifdef _WIN32

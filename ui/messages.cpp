@@ -31,3 +31,15 @@ void ShowFaultMessage(const QString& message) {
 void ShowProgramMessage(const QString& text) {
     ShowBox(QMessageBox::NoIcon, text);
 }
+
+void ShowWarningMessage(const QString& text) {
+    ShowBox(QMessageBox::Warning, text);
+}
+
+bool AskYesNo(const QString& text, QWidget* parent) {
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}

@@ -21,6 +21,13 @@ void ShowFaultMessage(const QString& message);
 // The program's own modal message: no icon, OK, the title.
 void ShowProgramMessage(const QString& text);
 
+// A warning box: warning icon, OK, the title.
+void ShowWarningMessage(const QString& text);
+
+// A question with Yes and No over `parent` (No is the default button):
+// whether the user answered Yes.
+bool AskYesNo(const QString& text, QWidget* parent);
+
 // Runs a calculation handler; a floating-point fault ends it where it
 // happened (what it wrote before stays) and shows the fault's box. So does an
 // index out of range, a programming error, in release builds too. No

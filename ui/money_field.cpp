@@ -108,6 +108,17 @@ void MoneyField::clearAmount() {
     showCurrentText();
 }
 
+bool MoneyField::enterText(const QString& entered) {
+    if (!acceptable(entered)) {
+        return false;
+    }
+    editText_ = entered;
+    value();
+    editText_ = editTextFor(value_);
+    showCurrentText();
+    return true;
+}
+
 void MoneyField::showCurrentText() {
     setText(editing_ ? editText_ : displayTextFor(value_));
 }

@@ -25,6 +25,10 @@ public:
     void setValue(long double value);
     // Writes the empty text, which sets the value to 0.
     void clearAmount();
+    // Puts `text` into the field as if the user had typed it and left the
+    // field: read, clamped and shown. A text the field would not take from
+    // the keyboard is refused (false) and the field keeps its value.
+    bool enterText(const QString& text);
 
     // The limits rule of money fields.
     long double clamp(long double value) const;

@@ -85,6 +85,19 @@ void NumericField::setValue(long double value) {
     }
 }
 
+bool NumericField::enterText(const QString& entered) {
+    const bool reads =
+        settings_.type == ValueType::Float
+            ? ParseDecimal(Utf8(entered), Utf8(AppLocale().decimalSeparator)).has_value()
+            : ParseInteger(Utf8(entered)).has_value();
+    if (!reads) {
+        return false;
+    }
+    setText(entered);
+    setValue(value());
+    return true;
+}
+
 void NumericField::stepUp() {
     step(settings_.increment);
 }

@@ -33,6 +33,10 @@ public:
     long double clamp(long double value) const;
     // The text setValue writes for a value, without clamping.
     QString textFor(long double value) const;
+    // Puts `text` into the field as if the user had typed it and left the
+    // field: normalised and clamped. A text that does not read as a number
+    // of the field's kind is refused (false) and the field keeps its text.
+    bool enterText(const QString& text);
 
     // One step of the arrows or the Up and Down keys (a beep when read-only).
     void stepUp();

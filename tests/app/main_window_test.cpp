@@ -184,8 +184,13 @@ TEST_F(StartUp, MenuItems) {
     EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
     EXPECT_EQ(Find<QAction>(window(), "N3")->text(), "О программе...");
 
-    // "Настройки" does nothing.
-    top[1]->trigger();
+    // "Настройки" opens the settings window over the main window.
+    EXPECT_EQ(top[1]->objectName(), "N11");
+    AnswerModal([&] { top[1]->trigger(); },
+                [](QWidget* dialog) {
+                    EXPECT_EQ(dialog->objectName(), "SettingsForm");
+                    EXPECT_EQ(dialog->parentWidget(), MainForm);
+                });
     EXPECT_TRUE(window()->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -29,6 +30,12 @@ int main(int argc, char** argv) {
     IsolateFromTheDesktop();
     QTemporaryDir runtimeDir;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    // The windows start with their defaults: no settings file is read or
+    // written, and its folder is a throwaway one.
+    qputenv("PELAGRUM_NO_SETTINGS", "1");
+    QTemporaryDir configDir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir.path()));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir.path());
 
     XServer server;
     const QString error = server.start();

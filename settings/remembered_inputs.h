@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSettings>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QWidget;
+class ResultField;
+
+// The inputs of the calculator pages, kept in the program's settings file
+// between runs: the text of every numeric and money field, the chosen option
+// of every option group, the state of every check box and the chosen item of
+// every drop-down list. Results are not kept.
+//
+// The main window hands it each page once the page is filled, before it is
+// first shown (pageFilled): the page's inputs get the values remembered for
+// them, each through the control's own rules, and the page's buttons write
+// the inputs after every calculation. The window writes them once more when
+// it closes (save).
+//
+// The keys are "<section>/<page>/<control>", by object names
+// ("Chemistry/TabSheet2/CaAddRxSpinEdit1"); an option group is kept under
+// its first option's name with the chosen option's name as its value, a list
+// by the index of its item, a check box as "true" or "false", numbers with
+// "." as the decimal separator and no group separators or currency sign.
+// Whether the inputs are remembered is "Settings/RememberInputs".
+//
+// A file that cannot be read, is not an INI file or is of a later layout
+// (Settings/FormatVersion) is not read: the pages keep their defaults, and
+// the file stays as it is until the next write replaces it.
+class RememberedInputs : public QObject {
+    Q_OBJECT
+public:
+    // Opens the settings file, unless the program runs without one
+    // (SettingsFileUsed).
+    explicit RememberedInputs(QObject* parent = nullptr);
+    ~RememberedInputs() override;
+
+    // Takes in a page that has just been filled: notes its defaults, puts in
+    // the remembered values and writes the inputs after each click of one of
+    // its buttons. `section` is the section's group in the file.
+    void pageFilled(const QString& section, QWidget* page);
+
+    // Writes the inputs of every page taken in (when they are remembered)
+    // and syncs the file. A write that fails shows one warning box in the
+    // life of this object; the program goes on.
+    void save();
+
+    // Whether the inputs are remembered. Turning it off removes the
+    // remembered inputs from the file at once and keeps only this choice;
+    // turning it on writes the current inputs.
+    bool remembering() const { return remembering_; }
+    void setRemembering(bool remember);
+
+    // Sets every input of every page back to its default, empties every
+    // result (a result a page shows from the start, as the electricity
+    // page's zeros, shows that again) and removes the remembered inputs from
+    // the file.
+    void resetToDefaults();
+
+    // Whether the program reads and writes the settings file at all.
+    bool fileUsed() const { return file_ != nullptr; }
+    // Where the file is.
+    QString filePath() const;
+
+    // Whether a failed write has been reported.
+    bool writeFailureShown() const { return failureShown_; }
+
+private:
+    struct Input {
+        QString key;
+        QPointer<QWidget> control;  // for an option group: its first option
+        QString defaultValue;
+    };
+    struct Result {
+        QPointer<ResultField> field;
+        QString start;  // what it shows when the page is made
+    };
+    struct Page {
+        QPointer<QWidget> page;
+        std::vector<Input> inputs;
+        std::vector<Result> results;
+    };
+
+    void removeInputs();
+    void sync();
+
+    std::unique_ptr<QSettings> file_;
+    QString path_;
+    bool readable_ = false;        // the file's values may be read
+    bool replaceOnWrite_ = false;  // the file is not one to add to: the next write replaces it
+    bool remembering_ = true;
+    bool failureShown_ = false;
+    std::vector<Page> pages_;
+};
