@@ -11,6 +11,7 @@
 #include "about_form.h"
 #include "application.h"
 #include "banner_rotator.h"
+#include "journal_launcher.h"
 #include "online/browser.h"
 #include "online/content_service.h"
 #include "online/new_version_form.h"
@@ -77,6 +78,7 @@ TMainForm::TMainForm() {
     Paint(this, kWindowColor);
 
     content_ = new ContentService(this);
+    journal_ = new JournalLauncher(this);
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
@@ -121,6 +123,7 @@ TMainForm::~TMainForm() {
     // window's children do: the parts go first.
     delete sections_;
     delete bannerRotator_;
+    delete journal_;
 }
 
 void TMainForm::buildMenu() {
@@ -130,6 +133,11 @@ void TMainForm::buildMenu() {
     QMenu* file = bar->addMenu(QStringLiteral("Файл"));
     file->setObjectName(QStringLiteral("N1"));
     file->menuAction()->setObjectName(QStringLiteral("N1"));
+    QAction* journal = file->addAction(QStringLiteral("Журнал измерений..."));
+    journal->setObjectName(QStringLiteral("JournalMenuItem"));
+    journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    journal->setShortcutContext(Qt::WindowShortcut);
+    connect(journal, &QAction::triggered, this, &TMainForm::JournalMenuItemClick);
     QAction* exit = file->addAction(QStringLiteral("Выход"));
     exit->setObjectName(QStringLiteral("N4"));
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
@@ -328,6 +336,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     // A download that waits ends now; the first activation then finishes
     // without starting another one.
     content_->close();
+    journal_->close();
     QMainWindow::closeEvent(event);
 }
 
@@ -338,6 +347,21 @@ void TMainForm::N4Click() {
 void TMainForm::N3Click() {
     if (AboutForm) {
         AboutForm->exec();
+    }
+}
+
+void TMainForm::JournalMenuItemClick() {
+    journal_->open();
+}
+
+void TMainForm::showPage(int section, const QString& page) {
+    fillPages();
+    if (sections_->currentSection() != section) {
+        sectionButtonClick(section);
+    }
+    QTabWidget* pages = pageControl(section);
+    if (QWidget* wanted = pages->findChild<QWidget*>(page)) {
+        pages->setCurrentWidget(wanted);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "stepped_timer.h"
 
 class BannerRotator;
+class JournalLauncher;
 class ContentClient;
 class PanelButton;
 class QLabel;
@@ -64,11 +65,18 @@ public:
     BannerRotator& bannerRotator() { return *bannerRotator_; }
     ContentClient& contentClient();
 
+    // Brings `section` in (with its slide when another one is shown) with
+    // its page named `page` in front; every page is filled first.
+    void showPage(int section, const QString& page);
+    // The measurement journal (its window when open).
+    JournalLauncher& journal() { return *journal_; }
+
     // Start-up and header.
     void FormShow();
     void FormActivate();
     void N4Click();
     void N3Click();
+    void JournalMenuItemClick();
     // A click on one of the header's link areas, in the order of its table.
     void headerLinkClick(int link);
 
@@ -115,6 +123,7 @@ private:
     SectionSwitcher* sections_ = nullptr;
     BannerRotator* bannerRotator_ = nullptr;
     ContentService* content_ = nullptr;
+    JournalLauncher* journal_ = nullptr;
     bool firstActivation_ = true;
     bool pagesFilled_ = false;
 };

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "journal_parameters.h"
+
+class QComboBox;
+class QDoubleSpinBox;
+class QSettings;
+
+#ifdef PELAGRUM_HAVE_CHARTS
+#include <QPointF>
+class QAreaSeries;
+class QChartView;
+class QDateTimeAxis;
+class QLineSeries;
+class QValueAxis;
+#endif
+
+// The chart of one parameter over time: its entries (only those where it was
+// measured) as points joined by lines on a date-time axis, for the whole
+// journal or its last 90 or 30 days (counted back from the newest entry),
+// with the shaded target band, whose limits are remembered per parameter in
+// the settings (group "Journal"). Without Qt Charts in the build a label
+// says so in the chart's place; the choices stay.
+class JournalChartPanel : public QWidget {
+    Q_OBJECT
+public:
+    enum Period { All, Days90, Days30 };
+
+    JournalChartPanel(const QString& separator, QSettings* settings, QWidget* parent = nullptr);
+
+    // The journal's entries, newest first.
+    void setEntries(const std::vector<JournalEntry>* entries);
+    // Draws the chart anew from the entries.
+    void refresh();
+
+    Parameter parameter() const;
+    // The text a point shows when hovered: its date and value.
+    QString pointText(const QPointF& point) const;
+
+private:
+    void loadTargets();
+    void saveTargets();
+
+    QString separator_;
+    QSettings* settings_;
+    const std::vector<JournalEntry>* entries_ = nullptr;
+    QComboBox* parameter_;
+    QComboBox* period_;
+    QDoubleSpinBox* low_;
+    QDoubleSpinBox* high_;
+#ifdef PELAGRUM_HAVE_CHARTS
+    QChartView* view_ = nullptr;
+    QLineSeries* values_ = nullptr;
+    QLineSeries* bandLow_ = nullptr;
+    QLineSeries* bandHigh_ = nullptr;
+    QAreaSeries* band_ = nullptr;
+    QDateTimeAxis* timeAxis_ = nullptr;
+    QValueAxis* valueAxis_ = nullptr;
+#endif
+};
