@@ -54,7 +54,8 @@ void BindEntry(QSqlQuery& query, const JournalEntry& entry) {
         query.bindValue(QStringLiteral(":") + QString::fromLatin1(kParameters[i].key),
                         value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Double)));
     }
-    query.bindValue(QStringLiteral(":note"), entry.note);
+    // A null text would be bound as NULL.
+    query.bindValue(QStringLiteral(":note"), entry.note.isNull() ? QStringLiteral("") : entry.note);
 }
 
 QString InsertStatement() {

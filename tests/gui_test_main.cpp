@@ -33,6 +33,13 @@ int main(int argc, char** argv) {
     qputenv("LC_ALL", "ru_RU.UTF-8");
     QTemporaryDir runtimeDir;
     SetDefault("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    // No test reads or writes the user's files: the settings and the data
+    // folder are in a temporary home.
+    QTemporaryDir home;
+    const QByteArray homePath = QFile::encodeName(home.path());
+    qputenv("HOME", homePath);
+    qputenv("XDG_CONFIG_HOME", homePath + "/.config");
+    qputenv("XDG_DATA_HOME", homePath + "/.local/share");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
 #ifdef _WIN32
