@@ -9,7 +9,6 @@
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
-#include <atomic>
 
 namespace {
 
@@ -71,8 +70,9 @@ QString InsertStatement() {
 }  // namespace
 
 JournalDatabase::JournalDatabase(const QString& path) : path_(path) {
-    static std::atomic<int> connections{0};
-    connection_ = QStringLiteral("pelagrum-journal-%1").arg(++connections);
+    // Unique in the process, even where two copies of this code are loaded
+    // (a program that links the journal and loads the plugin too).
+    connection_ = QStringLiteral("pelagrum-journal-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
     open();
 }
 
