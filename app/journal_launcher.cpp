@@ -32,9 +32,8 @@ JournalLauncher::~JournalLauncher() {
 
 QStringList JournalLauncher::pluginFolders() {
     const QString program = QCoreApplication::applicationDirPath();
-    QStringList folders{program,
-                        QDir::cleanPath(program + u'/' +
-                                        QStringLiteral(PELAGRUM_PLUGIN_RELATIVE_DIR))};
+    QStringList folders{
+        program, QDir::cleanPath(program + u'/' + QStringLiteral(PELAGRUM_PLUGIN_RELATIVE_DIR))};
     // A relative folder would depend on the current folder: only an absolute
     // one is taken.
     const QString named = qEnvironmentVariable("PELAGRUM_PLUGIN_DIR");
@@ -60,7 +59,8 @@ bool JournalLauncher::load() {
             if (plugin_) {
                 return true;
             }
-            errors << QStringLiteral("%1: не модуль журнала").arg(QDir::toNativeSeparators(loader.fileName()));
+            errors << QStringLiteral("%1: не модуль журнала")
+                          .arg(QDir::toNativeSeparators(loader.fileName()));
         } else if (QFileInfo::exists(loader.fileName())) {
             errors << loader.errorString();
         }
@@ -69,8 +69,9 @@ bool JournalLauncher::load() {
     for (const QString& folder : pluginFolders()) {
         shown << QDir::toNativeSeparators(folder);
     }
-    QString text = QStringLiteral("Не удалось загрузить модуль журнала измерений (pelagrum_journal).\n"
-                                  "Где искали:\n") +
+    QString text = QStringLiteral(
+                       "Не удалось загрузить модуль журнала измерений (pelagrum_journal).\n"
+                       "Где искали:\n") +
                    shown.join(u'\n');
     if (!errors.isEmpty()) {
         text += QStringLiteral("\n\n") + errors.join(u'\n');
@@ -120,7 +121,9 @@ void JournalLauncher::transferToConsumption(double calciumDrop, double khDrop, i
     const struct {
         const char* name;
         long double value;
-    } fields[] = {{"ConsCaDropEdit", calciumDrop}, {"ConsKhDropEdit", khDrop}, {"ConsDaysEdit", static_cast<long double>(days)}};
+    } fields[] = {{"ConsCaDropEdit", calciumDrop},
+                  {"ConsKhDropEdit", khDrop},
+                  {"ConsDaysEdit", static_cast<long double>(days)}};
     for (const auto& field : fields) {
         if (auto* edit = window_->findChild<NumericField*>(QString::fromLatin1(field.name))) {
             edit->setValue(field.value);

@@ -37,7 +37,8 @@ JournalChartPanel::JournalChartPanel(const QString& separator, QSettings* settin
     }
     period_ = new QComboBox(this);
     period_->setObjectName(QStringLiteral("JournalChartPeriod"));
-    period_->addItems({QStringLiteral("Все"), QStringLiteral("90 дней"), QStringLiteral("30 дней")});
+    period_->addItems(
+        {QStringLiteral("Все"), QStringLiteral("90 дней"), QStringLiteral("30 дней")});
     low_ = new QDoubleSpinBox(this);
     low_->setObjectName(QStringLiteral("JournalTargetLowEdit"));
     high_ = new QDoubleSpinBox(this);
@@ -77,8 +78,8 @@ JournalChartPanel::JournalChartPanel(const QString& separator, QSettings* settin
     valueAxis_ = new QValueAxis;
     chart->addAxis(timeAxis_, Qt::AlignBottom);
     chart->addAxis(valueAxis_, Qt::AlignLeft);
-    for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(band_),
-                                    static_cast<QAbstractSeries*>(values_)}) {
+    for (QAbstractSeries* series :
+         {static_cast<QAbstractSeries*>(band_), static_cast<QAbstractSeries*>(values_)}) {
         series->attachAxis(timeAxis_);
         series->attachAxis(valueAxis_);
     }
@@ -146,11 +147,12 @@ void JournalChartPanel::loadTargets() {
     }
     const QSignalBlocker lowBlocker(low_);
     const QSignalBlocker highBlocker(high_);
-    low_->setValue(settings_ ? settings_->value(TargetKey(parameter(), "Low"), info.targetLow).toDouble()
-                             : info.targetLow);
-    high_->setValue(settings_
-                        ? settings_->value(TargetKey(parameter(), "High"), info.targetHigh).toDouble()
-                        : info.targetHigh);
+    low_->setValue(settings_
+                       ? settings_->value(TargetKey(parameter(), "Low"), info.targetLow).toDouble()
+                       : info.targetLow);
+    high_->setValue(
+        settings_ ? settings_->value(TargetKey(parameter(), "High"), info.targetHigh).toDouble()
+                  : info.targetHigh);
 }
 
 void JournalChartPanel::saveTargets() {
@@ -205,7 +207,8 @@ void JournalChartPanel::refresh() {
         for (auto entry = entries_->rbegin(); entry != entries_->rend(); ++entry) {
             const auto& value = entry->values[static_cast<std::size_t>(index)];
             if (value && (!from.isValid() || entry->taken >= from)) {
-                points.append(QPointF(static_cast<double>(entry->taken.toMSecsSinceEpoch()), *value));
+                points.append(
+                    QPointF(static_cast<double>(entry->taken.toMSecsSinceEpoch()), *value));
             }
         }
     }
@@ -224,11 +227,14 @@ void JournalChartPanel::refresh() {
         first -= 86400000;
         last += 86400000;
     }
-    timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(last));
+    timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(first),
+                        QDateTime::fromMSecsSinceEpoch(last));
     const double low = std::min(low_->value(), high_->value());
     const double high = std::max(low_->value(), high_->value());
-    bandLow_->replace({QPointF(static_cast<double>(first), low), QPointF(static_cast<double>(last), low)});
-    bandHigh_->replace({QPointF(static_cast<double>(first), high), QPointF(static_cast<double>(last), high)});
+    bandLow_->replace(
+        {QPointF(static_cast<double>(first), low), QPointF(static_cast<double>(last), low)});
+    bandHigh_->replace(
+        {QPointF(static_cast<double>(first), high), QPointF(static_cast<double>(last), high)});
 
     double bottom = low;
     double top = high;

@@ -105,7 +105,8 @@ QByteArray JournalCsv(const JournalModel& model) {
         }
         lines << fields.join(delimiter);
     }
-    return QByteArray("\xEF\xBB\xBF") + (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    return QByteArray("\xEF\xBB\xBF") +
+           (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
 
 CsvReading ReadJournalCsv(const QByteArray& data, const QString& separator) {
@@ -134,9 +135,10 @@ CsvReading ReadJournalCsv(const QByteArray& data, const QString& separator) {
     if (!records.empty() && !DateFromText(records.front().fields.value(0)).isValid()) {
         first = 1;  // the header line
         if (records.front().fields.size() != JournalModel::kColumnCount) {
-            bad(records.front().line, QStringLiteral("неверное число полей в заголовке (%1 вместо %2)")
-                                          .arg(records.front().fields.size())
-                                          .arg(JournalModel::kColumnCount));
+            bad(records.front().line,
+                QStringLiteral("неверное число полей в заголовке (%1 вместо %2)")
+                    .arg(records.front().fields.size())
+                    .arg(JournalModel::kColumnCount));
         }
     }
     for (std::size_t r = first; r < records.size(); ++r) {

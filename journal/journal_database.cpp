@@ -72,7 +72,8 @@ QString InsertStatement() {
 JournalDatabase::JournalDatabase(const QString& path) : path_(path) {
     // Unique in the process, even where two copies of this code are loaded
     // (a program that links the journal and loads the plugin too).
-    connection_ = QStringLiteral("pelagrum-journal-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
+    connection_ =
+        QStringLiteral("pelagrum-journal-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
     open();
 }
 
@@ -87,8 +88,10 @@ JournalDatabase::~JournalDatabase() {
 void JournalDatabase::open() {
     const QString where = Native(path_);
     if (!QSqlDatabase::isDriverAvailable(kDriver)) {
-        problem_ = QStringLiteral("Журнал недоступен: нет драйвера SQLite библиотеки Qt (%1).\nФайл журнала: %2")
-                       .arg(kDriver, where);
+        problem_ =
+            QStringLiteral(
+                "Журнал недоступен: нет драйвера SQLite библиотеки Qt (%1).\nФайл журнала: %2")
+                .arg(kDriver, where);
         return;
     }
     const QFileInfo info(path_);
@@ -107,8 +110,9 @@ void JournalDatabase::open() {
         }
         const QByteArray header = file.read(16);
         if (header != QByteArray("SQLite format 3\0", 16)) {
-            problem_ = QStringLiteral("Файл журнала не является базой данных журнала "
-                                      "и не будет изменен: %1")
+            problem_ = QStringLiteral(
+                           "Файл журнала не является базой данных журнала "
+                           "и не будет изменен: %1")
                            .arg(where);
             return;
         }
@@ -155,14 +159,16 @@ void JournalDatabase::open() {
         if (version == 0 && objects == 0) {
             needsSchema = true;  // an empty database: nobody's data yet
         } else if (version <= 0 || !hasColumns) {
-            problem_ = QStringLiteral("Файл журнала принадлежит другой программе и не будет "
-                                      "изменен: %1")
+            problem_ = QStringLiteral(
+                           "Файл журнала принадлежит другой программе и не будет "
+                           "изменен: %1")
                            .arg(where);
             db.close();
             return;
         } else if (version > kSchemaVersion) {
-            problem_ = QStringLiteral("Файл журнала записан более новой версией Pelagrum "
-                                      "(версия схемы %1); журнал открыт только для чтения: %2")
+            problem_ = QStringLiteral(
+                           "Файл журнала записан более новой версией Pelagrum "
+                           "(версия схемы %1); журнал открыт только для чтения: %2")
                            .arg(version)
                            .arg(where);
             access_ = Access::ReadOnly;
@@ -170,8 +176,9 @@ void JournalDatabase::open() {
         }
         const QFileInfo folder(info.absolutePath());
         if (!info.isWritable() || !folder.isWritable()) {
-            problem_ = QStringLiteral("Нет права записи в файл журнала; журнал открыт только "
-                                      "для чтения: %1")
+            problem_ = QStringLiteral(
+                           "Нет права записи в файл журнала; журнал открыт только "
+                           "для чтения: %1")
                            .arg(where);
             access_ = Access::ReadOnly;
             return;
@@ -274,8 +281,8 @@ std::vector<JournalEntry> JournalDatabase::entries() const {
 
 int JournalDatabase::count() const {
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    if (access_ == Access::Unavailable || !query.exec(QStringLiteral("SELECT count(*) FROM entries")) ||
-        !query.next()) {
+    if (access_ == Access::Unavailable ||
+        !query.exec(QStringLiteral("SELECT count(*) FROM entries")) || !query.next()) {
         return 0;
     }
     return query.value(0).toInt();
@@ -413,4 +420,3 @@ JournalDatabase::ImportResult JournalDatabase::addNew(const std::vector<JournalE
     result.ok = true;
     return result;
 }
-

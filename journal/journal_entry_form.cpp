@@ -15,8 +15,8 @@ JournalValueEdit::JournalValueEdit(const QString& separator, QWidget* parent)
     : QLineEdit(parent), separator_(separator) {
     // The validator keeps pasted text to the same rule as typing.
     setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^\\d*(%1\\d*)?$")
-                               .arg(QRegularExpression::escape(separator))),
+        QRegularExpression(
+            QStringLiteral("^\\d*(%1\\d*)?$").arg(QRegularExpression::escape(separator))),
         this));
 }
 
@@ -89,9 +89,9 @@ void JournalEntryForm::setEntry(const JournalEntry& entry) {
     for (int i = 0; i < kParameterCount; ++i) {
         const auto& value = entry.values[static_cast<std::size_t>(i)];
         values_[static_cast<std::size_t>(i)]->setText(
-            value ? FormatValue(*value, kParameters[static_cast<std::size_t>(i)].decimals,
-                                separator_)
-                  : QString());
+            value
+                ? FormatValue(*value, kParameters[static_cast<std::size_t>(i)].decimals, separator_)
+                : QString());
     }
     note_->setPlainText(entry.note);
 }
@@ -110,8 +110,7 @@ QString JournalEntryForm::check(JournalEntry& entry) const {
         const auto parsed = ParseValue(text, separator_);
         if (!parsed || *parsed < info.minValue || *parsed > info.maxValue) {
             return QStringLiteral("Значение поля «%1» должно быть от %2 до %3.")
-                .arg(QString::fromUtf8(info.caption),
-                     FormatValue(info.minValue, 0, separator_),
+                .arg(QString::fromUtf8(info.caption), FormatValue(info.minValue, 0, separator_),
                      FormatValue(info.maxValue, 0, separator_));
         }
         value = *parsed;

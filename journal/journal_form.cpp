@@ -107,8 +107,8 @@ JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget
 
     consumption_ = new QLabel(this);
     consumption_->setObjectName(QStringLiteral("JournalConsumptionLabel"));
-    transfer_ = button("JournalToConsumptionButton",
-                       QStringLiteral("Перенести в «Расход (Баллинг)»"));
+    transfer_ =
+        button("JournalToConsumptionButton", QStringLiteral("Перенести в «Расход (Баллинг)»"));
     auto* consumptionRow = new QHBoxLayout;
     consumptionRow->addWidget(consumption_, 1);
     consumptionRow->addWidget(transfer_);
@@ -191,8 +191,8 @@ void JournalForm::saveGeometryToSettings() {
 }
 
 void JournalForm::showMessage(const QString& text, bool warning) {
-    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    host_->applicationTitle(), text, QMessageBox::Ok, this);
+    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon, host_->applicationTitle(),
+                    text, QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -221,7 +221,8 @@ void JournalForm::updateSelection() {
                         const char* unit) {
             if (value) {
                 parts << QStringLiteral("%1 %2 %3")
-                             .arg(QString::fromLatin1(name), FormatValue(*value, decimals, separator_),
+                             .arg(QString::fromLatin1(name),
+                                  FormatValue(*value, decimals, separator_),
                                   QString::fromUtf8(unit));
             }
         };
@@ -242,9 +243,9 @@ void JournalForm::addEntry() {
     if (!database_->writable()) {
         return;
     }
-    JournalEntryForm form(separator_, host_->applicationTitle(),
-                          [this](const QDateTime& taken) { return database_->hasDate(taken); },
-                          this);
+    JournalEntryForm form(
+        separator_, host_->applicationTitle(),
+        [this](const QDateTime& taken) { return database_->hasDate(taken); }, this);
     if (form.exec() != QDialog::Accepted) {
         return;
     }
@@ -265,7 +266,9 @@ void JournalForm::editEntry() {
     const JournalEntry original = model_->entry(rows.front());
     JournalEntryForm form(
         separator_, host_->applicationTitle(),
-        [this, &original](const QDateTime& taken) { return database_->hasDate(taken, original.id); },
+        [this, &original](const QDateTime& taken) {
+            return database_->hasDate(taken, original.id);
+        },
         this);
     form.setEntry(original);
     if (form.exec() != QDialog::Accepted) {
@@ -287,8 +290,9 @@ void JournalForm::deleteEntries() {
         return;
     }
     QMessageBox box(QMessageBox::Question, host_->applicationTitle(),
-                    rows.size() == 1 ? QStringLiteral("Удалить выбранную запись?")
-                                     : QStringLiteral("Удалить выбранные записи (%1)?").arg(rows.size()),
+                    rows.size() == 1
+                        ? QStringLiteral("Удалить выбранную запись?")
+                        : QStringLiteral("Удалить выбранные записи (%1)?").arg(rows.size()),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes) {
@@ -348,7 +352,8 @@ void JournalForm::importFrom(const QString& path) {
         return;
     }
     if (file.size() > kMaxCsvBytes) {
-        showMessage(QStringLiteral("Файл %1 слишком велик для журнала.").arg(QDir::toNativeSeparators(path)),
+        showMessage(QStringLiteral("Файл %1 слишком велик для журнала.")
+                        .arg(QDir::toNativeSeparators(path)),
                     true);
         return;
     }
@@ -365,7 +370,8 @@ void JournalForm::importFrom(const QString& path) {
     }
     const JournalDatabase::ImportResult result = database_->addNew(reading.entries);
     if (!result.ok) {
-        showMessage(QStringLiteral("Ничего не импортировано: %1").arg(database_->lastError()), true);
+        showMessage(QStringLiteral("Ничего не импортировано: %1").arg(database_->lastError()),
+                    true);
         return;
     }
     reload();

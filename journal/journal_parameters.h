@@ -10,14 +10,14 @@ enum class Parameter { Calcium, Kh, Magnesium, Nitrate, Phosphate, Salinity, Tem
 inline constexpr int kParameterCount = 8;
 
 struct ParameterInfo {
-    const char* key;        // the database column and the settings key
-    const char* caption;    // the table's column caption
-    const char* editName;   // the entry form's field
-    const char* unit;       // after the value in texts ("ppm"), may be empty
+    const char* key;       // the database column and the settings key
+    const char* caption;   // the table's column caption
+    const char* editName;  // the entry form's field
+    const char* unit;      // after the value in texts ("ppm"), may be empty
     double minValue;
     double maxValue;
-    int decimals;           // of the entry form, the table and CSV
-    double targetLow;       // the default target band
+    int decimals;      // of the entry form, the table and CSV
+    double targetLow;  // the default target band
     double targetHigh;
 };
 

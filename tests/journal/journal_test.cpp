@@ -86,9 +86,11 @@ TEST_F(JournalTest, EntriesAreAddedChangedDeletedAndStayAfterReopening) {
         JournalDatabase db(path());
         ASSERT_TRUE(db.writable()) << db.problem().toStdString();
         JournalEntry first = MakeEntry("2026-12-01 08:30", {{P::Calcium, 420}, {P::Kh, 8.5}});
-        JournalEntry second = MakeEntry("2026-12-08 09:00", {{P::Ph, 8.12}}, QStringLiteral("после подмены"));
+        JournalEntry second =
+            MakeEntry("2026-12-08 09:00", {{P::Ph, 8.12}}, QStringLiteral("после подмены"));
         JournalEntry third = MakeEntry("2026-12-15 10:15", {{P::Magnesium, 1320}});
-        ASSERT_TRUE(db.add(first)) << db.lastError().toStdString() << "/" << db.problem().toStdString() << int(db.access());
+        ASSERT_TRUE(db.add(first)) << db.lastError().toStdString() << "/"
+                                   << db.problem().toStdString() << int(db.access());
         ASSERT_TRUE(db.add(second));
         ASSERT_TRUE(db.add(third));
         EXPECT_NE(first.id, second.id);
@@ -137,14 +139,19 @@ TEST_F(JournalTest, TheSameDateAndTimeIsRefusedByTheDatabase) {
 TEST_F(JournalTest, TheTableShowsTheFormsDecimalsAndEmptyCellsForWhatWasNotMeasured) {
     JournalModel model(QStringLiteral(","));
     model.setEntries({MakeEntry("2026-12-17 08:30",
-                                {{P::Calcium, 425}, {P::Kh, 8.5}, {P::Magnesium, 0}, {P::Nitrate, 5.126},
-                                 {P::Phosphate, 0.035}, {P::Salinity, 35}, {P::Temperature, 25.55},
+                                {{P::Calcium, 425},
+                                 {P::Kh, 8.5},
+                                 {P::Magnesium, 0},
+                                 {P::Nitrate, 5.126},
+                                 {P::Phosphate, 0.035},
+                                 {P::Salinity, 35},
+                                 {P::Temperature, 25.55},
                                  {P::Ph, 8.1}},
                                 QStringLiteral("Заметка; с точкой с запятой")),
                       MakeEntry("2026-12-10 20:05", {{P::Kh, 7.25}})});
     EXPECT_EQ(JournalModel::captions(),
-              QStringList({"Дата и время", "Ca (ppm)", "KH (°dKH)", "Mg (ppm)", "NO3 (ppm)", "PO4 (ppm)",
-                           "Соленость (psu)", "Температура (°C)", "pH", "Заметка"}));
+              QStringList({"Дата и время", "Ca (ppm)", "KH (°dKH)", "Mg (ppm)", "NO3 (ppm)",
+                           "PO4 (ppm)", "Соленость (psu)", "Температура (°C)", "pH", "Заметка"}));
     for (int column = 0; column < JournalModel::kColumnCount; ++column) {
         EXPECT_EQ(model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
                   JournalModel::captions().at(column));
@@ -239,7 +246,8 @@ TEST_F(JournalTest, AddingEditingAndDeletingThroughTheWindow) {
                                 EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Запись журнала"));
                                 Find<QDateTimeEdit>(dialog, "JournalDateEdit")
                                     ->setDateTime(DateFromText(QStringLiteral("2026-12-01 08:30")));
-                                TypeInto(Find<QWidget>(dialog, "JournalKhEdit"), QStringLiteral("8,5"));
+                                TypeInto(Find<QWidget>(dialog, "JournalKhEdit"),
+                                         QStringLiteral("8,5"));
                                 Click(Find<QPushButton>(dialog, "JournalEntryOkButton"));
                             }));
     ASSERT_EQ(table()->model()->rowCount(), 1);
@@ -247,26 +255,27 @@ TEST_F(JournalTest, AddingEditingAndDeletingThroughTheWindow) {
     EXPECT_EQ(JournalDatabase(path()).count(), 1);
 
     selectRows({0});
-    ASSERT_TRUE(AnswerModal([this] { Click(Find<QPushButton>(form_.get(), "JournalEditButton")); },
-                            [](QWidget* dialog) {
-                                EXPECT_EQ(Find<QLineEdit>(dialog, "JournalKhEdit")->text(),
-                                          QStringLiteral("8,50"));
-                                TypeInto(Find<QWidget>(dialog, "JournalCaEdit"), QStringLiteral("415"));
-                                Click(Find<QPushButton>(dialog, "JournalEntryOkButton"));
-                            }));
+    ASSERT_TRUE(AnswerModal(
+        [this] { Click(Find<QPushButton>(form_.get(), "JournalEditButton")); },
+        [](QWidget* dialog) {
+            EXPECT_EQ(Find<QLineEdit>(dialog, "JournalKhEdit")->text(), QStringLiteral("8,50"));
+            TypeInto(Find<QWidget>(dialog, "JournalCaEdit"), QStringLiteral("415"));
+            Click(Find<QPushButton>(dialog, "JournalEntryOkButton"));
+        }));
     EXPECT_EQ(table()->model()->index(0, 1).data().toString(), QStringLiteral("415"));
     EXPECT_EQ(JournalDatabase(path()).entries().front().value(P::Calcium), 415);
 
     // A No keeps the entry, a Yes deletes it.
     for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
         selectRows({0});
-        ASSERT_TRUE(AnswerModal([this] { Click(Find<QPushButton>(form_.get(), "JournalDeleteButton")); },
-                                [answer](QWidget* dialog) {
-                                    auto* box = qobject_cast<QMessageBox*>(dialog);
-                                    ASSERT_NE(box, nullptr);
-                                    EXPECT_EQ(box->windowTitle(), QStringLiteral("Пелагрум"));
-                                    box->button(answer)->click();
-                                }));
+        ASSERT_TRUE(
+            AnswerModal([this] { Click(Find<QPushButton>(form_.get(), "JournalDeleteButton")); },
+                        [answer](QWidget* dialog) {
+                            auto* box = qobject_cast<QMessageBox*>(dialog);
+                            ASSERT_NE(box, nullptr);
+                            EXPECT_EQ(box->windowTitle(), QStringLiteral("Пелагрум"));
+                            box->button(answer)->click();
+                        }));
     }
     EXPECT_EQ(table()->model()->rowCount(), 0);
     EXPECT_EQ(JournalDatabase(path()).count(), 0);
@@ -282,10 +291,11 @@ TEST_F(JournalTest, SeveralSelectedRowsAreDeletedAtOnce) {
     }
     openForm();
     selectRows({0, 2});
-    ASSERT_TRUE(AnswerModal([this] { Click(Find<QPushButton>(form_.get(), "JournalDeleteButton")); },
-                            [](QWidget* dialog) {
-                                qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::Yes)->click();
-                            }));
+    ASSERT_TRUE(
+        AnswerModal([this] { Click(Find<QPushButton>(form_.get(), "JournalDeleteButton")); },
+                    [](QWidget* dialog) {
+                        qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::Yes)->click();
+                    }));
     ASSERT_EQ(table()->model()->rowCount(), 1);
     EXPECT_EQ(table()->model()->index(0, 0).data().toString(), QStringLiteral("2026-12-02 08:30"));
     EXPECT_EQ(JournalDatabase(path()).count(), 1);
@@ -350,8 +360,8 @@ TEST_F(JournalTest, TheChartShowsTheMeasuredPointsTheBandAndThePeriod) {
 
     // Counted back from the newest entry (17 December), not from today.
     period->setCurrentIndex(2);  // 30 days
-    EXPECT_EQ(ValuePoints(view), QList<QPointF>({{At("2026-11-20 09:30"), 8.1},
-                                                 {At("2026-12-10 08:00"), 8.4}}));
+    EXPECT_EQ(ValuePoints(view),
+              QList<QPointF>({{At("2026-11-20 09:30"), 8.1}, {At("2026-12-10 08:00"), 8.4}}));
     period->setCurrentIndex(1);  // 90 days
     EXPECT_EQ(ValuePoints(view).size(), 2);
     period->setCurrentIndex(0);
@@ -381,20 +391,25 @@ TEST_F(JournalTest, TheChartShowsTheMeasuredPointsTheBandAndThePeriod) {
 TEST_F(JournalTest, TheDefaultTargetBandsAreThoseOfAReefTank) {
     JournalChartPanel panel(QStringLiteral(","), nullptr);
     auto* parameter = Find<QComboBox>(&panel, "JournalChartParameter");
-    const std::pair<double, double> expected[] = {{400, 450}, {7.0, 9.0},   {1250, 1400}, {2, 10},
-                                                  {0.03, 0.10}, {34.0, 35.5}, {24.5, 26.5}, {7.9, 8.4}};
+    const std::pair<double, double> expected[] = {{400, 450},   {7.0, 9.0},   {1250, 1400},
+                                                  {2, 10},      {0.03, 0.10}, {34.0, 35.5},
+                                                  {24.5, 26.5}, {7.9, 8.4}};
     for (int i = 0; i < kParameterCount; ++i) {
         parameter->setCurrentIndex(i);
-        EXPECT_DOUBLE_EQ(Find<QDoubleSpinBox>(&panel, "JournalTargetLowEdit")->value(), expected[i].first);
-        EXPECT_DOUBLE_EQ(Find<QDoubleSpinBox>(&panel, "JournalTargetHighEdit")->value(), expected[i].second);
+        EXPECT_DOUBLE_EQ(Find<QDoubleSpinBox>(&panel, "JournalTargetLowEdit")->value(),
+                         expected[i].first);
+        EXPECT_DOUBLE_EQ(Find<QDoubleSpinBox>(&panel, "JournalTargetHighEdit")->value(),
+                         expected[i].second);
     }
 }
 
 TEST_F(JournalTest, TwoSelectedRowsShowTheDailyConsumptionAndTransferIt) {
     {
         JournalDatabase db(path());
-        for (auto entry : {MakeEntry("2026-12-01 08:00", {{P::Calcium, 430}, {P::Kh, 8.6}, {P::Magnesium, 1350}}),
-                           MakeEntry("2026-12-11 08:00", {{P::Calcium, 400}, {P::Kh, 4.3}, {P::Magnesium, 1335}}),
+        for (auto entry : {MakeEntry("2026-12-01 08:00",
+                                     {{P::Calcium, 430}, {P::Kh, 8.6}, {P::Magnesium, 1350}}),
+                           MakeEntry("2026-12-11 08:00",
+                                     {{P::Calcium, 400}, {P::Kh, 4.3}, {P::Magnesium, 1335}}),
                            MakeEntry("2026-12-13 20:00", {{P::Calcium, 405}, {P::Kh, 4.5}}),
                            MakeEntry("2026-12-14 08:00", {{P::Magnesium, 1330}})}) {
             ASSERT_TRUE(db.add(entry));
@@ -412,7 +427,7 @@ TEST_F(JournalTest, TwoSelectedRowsShowTheDailyConsumptionAndTransferIt) {
     const Case cases[] = {
         {{3, 2}, "Расход в сутки: Ca 3,0 ppm, KH 0,43 °dKH, Mg 1,5 ppm", true},
         {{2, 1}, "Расход в сутки: Ca -2,0 ppm, KH -0,08 °dKH", true},  // a rise, no Mg
-        {{1, 0}, "", false},  // nothing measured in both
+        {{1, 0}, "", false},                                           // nothing measured in both
         {{0, 3}, "Расход в сутки: Mg 1,5 ppm", false},
         {{2}, "", false},
         {{0, 1, 2}, "", false},
@@ -454,7 +469,8 @@ TEST_F(JournalTest, FilesThatAreNotAWritableJournalAreLeftAlone) {
     };
     auto sqlite = [](const QString& path, const QStringList& statements) {
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
             db.setDatabaseName(path);
             ASSERT_TRUE(db.open());
             QSqlQuery query(db);
@@ -519,7 +535,8 @@ TEST_F(JournalTest, FilesThatAreNotAWritableJournalAreLeftAlone) {
         EXPECT_EQ(form_->database().access(), c.access);
         auto* status = Find<QLabel>(form_.get(), "JournalStatusLabel");
         EXPECT_TRUE(status->isVisible());
-        EXPECT_TRUE(status->text().contains(QString::fromUtf8(c.says))) << status->text().toStdString();
+        EXPECT_TRUE(status->text().contains(QString::fromUtf8(c.says)))
+            << status->text().toStdString();
         EXPECT_TRUE(status->text().contains(QDir::toNativeSeparators(path())));
         EXPECT_FALSE(Find<QPushButton>(form_.get(), "JournalAddButton")->isEnabled());
         EXPECT_FALSE(Find<QPushButton>(form_.get(), "JournalImportButton")->isEnabled());
@@ -552,12 +569,14 @@ TEST_F(JournalTest, CsvExportAndImportGiveBackTheSameJournal) {
     const QByteArray bytes = Bytes(file("export.csv"));
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const QString text = QString::fromUtf8(bytes.mid(3));
-    EXPECT_EQ(text,
-              QStringLiteral("Дата и время;Ca (ppm);KH (°dKH);Mg (ppm);NO3 (ppm);PO4 (ppm);Соленость (psu);"
-                             "Температура (°C);pH;Заметка\r\n"
-                             "2026-11-20 07:00;;;;;;;;;только заметка\r\n"
-                             "2026-12-01 21:05;420;;;;;;;8,10;\r\n"
-                             "2026-12-17 08:30;;8,50;;;0,035;;;;\"шум; \"\"кавычки\"\"\nи новая строка\"\r\n"));
+    EXPECT_EQ(
+        text,
+        QStringLiteral(
+            "Дата и время;Ca (ppm);KH (°dKH);Mg (ppm);NO3 (ppm);PO4 (ppm);Соленость (psu);"
+            "Температура (°C);pH;Заметка\r\n"
+            "2026-11-20 07:00;;;;;;;;;только заметка\r\n"
+            "2026-12-01 21:05;420;;;;;;;8,10;\r\n"
+            "2026-12-17 08:30;;8,50;;;0,035;;;;\"шум; \"\"кавычки\"\"\nи новая строка\"\r\n"));
     const auto exported = form_->database().entries();
     form_.reset();
 
@@ -567,7 +586,8 @@ TEST_F(JournalTest, CsvExportAndImportGiveBackTheSameJournal) {
     form_->importFrom(file("export.csv"));
     ASSERT_EQ(answerer.seen().size(), 1u);
     EXPECT_EQ(answerer.seen()[0].title, QStringLiteral("Пелагрум"));
-    EXPECT_EQ(answerer.seen()[0].text, QStringLiteral("Импортировано: 3, пропущено (уже в журнале): 0"));
+    EXPECT_EQ(answerer.seen()[0].text,
+              QStringLiteral("Импортировано: 3, пропущено (уже в журнале): 0"));
     const auto imported = form_->database().entries();
     ASSERT_EQ(imported.size(), exported.size());
     for (std::size_t i = 0; i < imported.size(); ++i) {
@@ -593,7 +613,8 @@ TEST_F(JournalTest, ImportTakesCommasAndPointsAndSkipsDatesAlreadyInTheJournal) 
     MessageBoxAnswerer answerer;
     form_->importFrom(file("points.csv"));
     ASSERT_EQ(answerer.seen().size(), 1u);
-    EXPECT_EQ(answerer.seen()[0].text, QStringLiteral("Импортировано: 1, пропущено (уже в журнале): 2"));
+    EXPECT_EQ(answerer.seen()[0].text,
+              QStringLiteral("Импортировано: 1, пропущено (уже в журнале): 2"));
     const auto entries = form_->database().entries();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].value(P::Kh), 8.25);
@@ -602,8 +623,9 @@ TEST_F(JournalTest, ImportTakesCommasAndPointsAndSkipsDatesAlreadyInTheJournal) 
 }
 
 TEST_F(JournalTest, AFileWithABadLineImportsNothingAndSaysWhichLines) {
-    const QByteArray header = "Дата и время;Ca (ppm);KH (°dKH);Mg (ppm);NO3 (ppm);PO4 (ppm);Соленость (psu);"
-                              "Температура (°C);pH;Заметка\n";
+    const QByteArray header =
+        "Дата и время;Ca (ppm);KH (°dKH);Mg (ppm);NO3 (ppm);PO4 (ppm);Соленость (psu);"
+        "Температура (°C);pH;Заметка\n";
     const QByteArray good = "2026-12-01 08:00;420;8,50;;;;;;;\n";
     struct Case {
         const char* name;
@@ -611,7 +633,8 @@ TEST_F(JournalTest, AFileWithABadLineImportsNothingAndSaysWhichLines) {
         const char* listed;
     };
     const Case cases[] = {
-        {"bad date", "2026-13-01 08:00;420;;;;;;;;\n", "Строка 3: неверная дата «2026-13-01 08:00»"},
+        {"bad date", "2026-13-01 08:00;420;;;;;;;;\n",
+         "Строка 3: неверная дата «2026-13-01 08:00»"},
         {"no time", "2026-12-02;420;;;;;;;;\n", "Строка 3: неверная дата «2026-12-02»"},
         {"out of range", "2026-12-02 08:00;2001;;;;;;;;\n",
          "Строка 3: значение 2001 в столбце «Ca (ppm)» вне диапазона от 0 до 2000"},
