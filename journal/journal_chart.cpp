@@ -26,6 +26,43 @@ QString TargetKey(Parameter parameter, const char* end) {
         .arg(QString::fromLatin1(Info(parameter).key), QString::fromLatin1(end));
 }
 
+// More points than a chart is wide in pixels draw nothing more but cost
+// their time: past this many, each of kBuckets spans of time keeps its
+// first, lowest, highest and last point, which keeps the line's shape.
+constexpr qsizetype kMaxDrawn = 2000;
+constexpr qsizetype kBuckets = 500;
+
+QList<QPointF> Thinned(const QList<QPointF>& points) {
+    if (points.size() <= kMaxDrawn) {
+        return points;
+    }
+    QList<QPointF> kept;
+    kept.reserve(kBuckets * 4);
+    const double first = points.front().x();
+    const double span = std::max(points.back().x() - first, 1.0);
+    qsizetype start = 0;
+    while (start < points.size()) {
+        const auto bucket = static_cast<qsizetype>((points[start].x() - first) / span * kBuckets);
+        qsizetype end = start;
+        qsizetype low = start;
+        qsizetype high = start;
+        while (end < points.size() &&
+               static_cast<qsizetype>((points[end].x() - first) / span * kBuckets) == bucket) {
+            low = points[end].y() < points[low].y() ? end : low;
+            high = points[end].y() > points[high].y() ? end : high;
+            ++end;
+        }
+        QList<qsizetype> chosen{start, low, high, end - 1};
+        std::sort(chosen.begin(), chosen.end());
+        chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+        for (qsizetype index : chosen) {
+            kept.append(points[index]);
+        }
+        start = end;
+    }
+    return kept;
+}
+
 }  // namespace
 
 JournalChartPanel::JournalChartPanel(const QString& separator, QSettings* settings, QWidget* parent)
@@ -133,6 +170,14 @@ JournalChartPanel::JournalChartPanel(const QString& separator, QSettings* settin
     }
 }
 
+double JournalChartPanel::xOf(const QDateTime& taken) const {
+    return static_cast<double>(taken.toMSecsSinceEpoch() - offsetMs_);
+}
+
+QDateTime JournalChartPanel::dateAt(double x) const {
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(x) + offsetMs_, Qt::UTC);
+}
+
 Parameter JournalChartPanel::parameter() const {
     return static_cast<Parameter>(parameter_->currentIndex());
 }
@@ -170,16 +215,16 @@ void JournalChartPanel::setEntries(const std::vector<JournalEntry>* entries) {
 QString JournalChartPanel::pointText(const QPointF& point) const {
     // The measured point nearest to where the pointer is on the line.
     const ParameterInfo& info = Info(parameter());
-    QDateTime taken = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(point.x()));
+    QDateTime taken = dateAt(point.x());
     double value = point.y();
 #ifdef PELAGRUM_HAVE_CHARTS
-    const QList<QPointF> points = values_->points();
+    const QList<QPointF>& points = drawnPoints_;
     if (!points.isEmpty()) {
         const auto nearest = std::min_element(
             points.begin(), points.end(), [&point](const QPointF& a, const QPointF& b) {
                 return std::abs(a.x() - point.x()) < std::abs(b.x() - point.x());
             });
-        taken = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(nearest->x()));
+        taken = dateAt(nearest->x());
         value = nearest->y();
     }
 #endif
@@ -192,6 +237,7 @@ QString JournalChartPanel::pointText(const QPointF& point) const {
 }
 
 void JournalChartPanel::refresh() {
+    offsetMs_ = QDateTime::currentDateTime().offsetFromUtc() * 1000LL;
 #ifdef PELAGRUM_HAVE_CHARTS
     const int index = parameter_->currentIndex();
     QList<QPointF> points;
@@ -208,17 +254,19 @@ void JournalChartPanel::refresh() {
             const auto& value = entry->values[static_cast<std::size_t>(index)];
             if (value && (!from.isValid() || entry->taken >= from)) {
                 points.append(
-                    QPointF(static_cast<double>(entry->taken.toMSecsSinceEpoch()), *value));
+                    QPointF(xOf(entry->taken), *value));
             }
         }
     }
     values_->setName(parameter_->currentText());
-    values_->replace(points);
+    drawnPoints_ = points;
+    values_->setPointsVisible(points.size() <= kMaxMarkers);
+    values_->replace(Thinned(points));
 
     // The time axis spans the points (a day either side of a single one, the
     // last 30 days when there is none); the band spans the axis.
-    qint64 first = QDateTime::currentDateTime().addDays(-30).toMSecsSinceEpoch();
-    qint64 last = QDateTime::currentDateTime().toMSecsSinceEpoch();
+    qint64 first = static_cast<qint64>(xOf(JournalNow().addDays(-30)));
+    qint64 last = static_cast<qint64>(xOf(JournalNow()));
     if (!points.isEmpty()) {
         first = static_cast<qint64>(points.front().x());
         last = static_cast<qint64>(points.back().x());

@@ -9,8 +9,9 @@ class QComboBox;
 class QDoubleSpinBox;
 class QSettings;
 
-#ifdef PELAGRUM_HAVE_CHARTS
+#include <QList>
 #include <QPointF>
+#ifdef PELAGRUM_HAVE_CHARTS
 class QAreaSeries;
 class QChartView;
 class QDateTimeAxis;
@@ -37,8 +38,19 @@ public:
     void refresh();
 
     Parameter parameter() const;
+    // Where a journal date is on the time axis, and back. The axis shows local
+    // time; the journal's dates are wall-clock times, moved by today's
+    // offset from UTC (one look-up for the whole series).
+    double xOf(const QDateTime& taken) const;
+    QDateTime dateAt(double x) const;
     // The text a point shows when hovered: its date and value.
     QString pointText(const QPointF& point) const;
+    // The points of the chosen parameter and period, oldest first (a long
+    // series draws fewer, keeping its shape).
+    const QList<QPointF>& points() const { return drawnPoints_; }
+
+    // Markers are drawn on series of at most this many points.
+    static constexpr qsizetype kMaxMarkers = 400;
 
 private:
     void loadTargets();
@@ -51,6 +63,8 @@ private:
     QComboBox* period_;
     QDoubleSpinBox* low_;
     QDoubleSpinBox* high_;
+    QList<QPointF> drawnPoints_;
+    qint64 offsetMs_ = 0;
 #ifdef PELAGRUM_HAVE_CHARTS
     QChartView* view_ = nullptr;
     QLineSeries* values_ = nullptr;

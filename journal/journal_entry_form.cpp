@@ -40,7 +40,7 @@ JournalEntryForm::JournalEntryForm(const QString& separator, const QString& titl
     setModal(true);
 
     auto* form = new QFormLayout;
-    date_ = new QDateTimeEdit(ToMinute(QDateTime::currentDateTime()), this);
+    date_ = new QDateTimeEdit(LocalTime(JournalNow()), this);
     date_->setObjectName(QStringLiteral("JournalDateEdit"));
     date_->setDisplayFormat(QStringLiteral("dd.MM.yyyy HH:mm"));
     date_->setCalendarPopup(true);
@@ -85,7 +85,7 @@ JournalEntryForm::JournalEntryForm(const QString& separator, const QString& titl
 
 void JournalEntryForm::setEntry(const JournalEntry& entry) {
     entry_ = entry;
-    date_->setDateTime(entry.taken);
+    date_->setDateTime(LocalTime(entry.taken));
     for (int i = 0; i < kParameterCount; ++i) {
         const auto& value = entry.values[static_cast<std::size_t>(i)];
         values_[static_cast<std::size_t>(i)]->setText(
@@ -120,7 +120,7 @@ QString JournalEntryForm::check(JournalEntry& entry) const {
     if (!any && entry.note.trimmed().isEmpty()) {
         return QStringLiteral("Введите хотя бы одно значение.");
     }
-    if (entry.taken > QDateTime::currentDateTime().addDays(1)) {
+    if (entry.taken > JournalNow().addDays(1)) {
         return QStringLiteral("Дата измерения в будущем.");
     }
     if (dateTaken_ && dateTaken_(entry.taken)) {

@@ -34,11 +34,17 @@ const QString kGeometryKey = QStringLiteral("Journal/Geometry");
 
 }  // namespace
 
+double DaysBetween(const JournalEntry& earlier, const JournalEntry& later) {
+    // The time that passed, summer time counted: in local time.
+    return static_cast<double>(LocalTime(earlier.taken).msecsTo(LocalTime(later.taken))) /
+           86400000.0;
+}
+
 Consumption DailyConsumption(const JournalEntry& a, const JournalEntry& b) {
     const JournalEntry& earlier = a.taken <= b.taken ? a : b;
     const JournalEntry& later = a.taken <= b.taken ? b : a;
     Consumption result;
-    result.days = static_cast<double>(earlier.taken.msecsTo(later.taken)) / 86400000.0;
+    result.days = DaysBetween(earlier, later);
     if (result.days <= 0) {
         return result;
     }
@@ -128,7 +134,7 @@ JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget
     layout->addWidget(status_);
     layout->addWidget(splitter, 1);
 
-    connect(add_, &QPushButton::clicked, this, &JournalForm::addEntry);
+    connect(add_, &QPushButton::clicked, this, &JournalForm::addEntryByForm);
     connect(edit_, &QPushButton::clicked, this, &JournalForm::editEntry);
     connect(table_, &QTableView::doubleClicked, this, &JournalForm::editEntry);
     connect(delete_, &QPushButton::clicked, this, &JournalForm::deleteEntries);
@@ -239,7 +245,7 @@ void JournalForm::updateSelection() {
     transfer_->setEnabled(transferable);
 }
 
-void JournalForm::addEntry() {
+void JournalForm::addEntryByForm() {
     if (!database_->writable()) {
         return;
     }
@@ -249,13 +255,17 @@ void JournalForm::addEntry() {
     if (form.exec() != QDialog::Accepted) {
         return;
     }
-    JournalEntry entry = form.entry();
+    addEntry(form.entry());
+}
+
+bool JournalForm::addEntry(JournalEntry entry) {
     if (!database_->add(entry)) {
         showMessage(QStringLiteral("Запись не сохранена: %1").arg(database_->lastError()), true);
-        return;
+        return false;
     }
     model_->insertEntry(entry);
     entriesChanged();
+    return true;
 }
 
 void JournalForm::editEntry() {
@@ -397,7 +407,7 @@ void JournalForm::transfer() {
     const double calcium =
         std::max(0.0, *earlier.value(Parameter::Calcium) - *later.value(Parameter::Calcium));
     const double kh = std::max(0.0, *earlier.value(Parameter::Kh) - *later.value(Parameter::Kh));
-    const double days = static_cast<double>(earlier.taken.msecsTo(later.taken)) / 86400000.0;
+    const double days = DaysBetween(earlier, later);
     // Whole days, half to even (std::nearbyint rounds in the current mode,
     // to nearest even by default).
     const int wholeDays = std::max(1, static_cast<int>(std::nearbyint(days)));

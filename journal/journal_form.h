@@ -18,6 +18,8 @@ struct Consumption {
     std::optional<double> calcium, kh, magnesium;  // a fall a day (a rise is negative)
     double days = 0;                               // the exact time between them
 };
+// The exact time between two entries, in days.
+double DaysBetween(const JournalEntry& earlier, const JournalEntry& later);
 // Between the earlier and the later of two entries.
 Consumption DailyConsumption(const JournalEntry& a, const JournalEntry& b);
 
@@ -38,6 +40,9 @@ public:
     // The buttons' work without the file dialogs: the CSV of the whole
     // journal to a file, and a CSV file into the journal.
     bool exportTo(const QString& path);
+    // Stores a new entry and shows it (what OK of the entry form does);
+    // false, with a box, when the database refuses it.
+    bool addEntry(JournalEntry entry);
     void importFrom(const QString& path);
     // Reads the table again when another program changed the file.
     void reloadIfChanged();
@@ -47,7 +52,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void addEntry();
+    void addEntryByForm();
     void editEntry();
     void deleteEntries();
     void exportCsv();

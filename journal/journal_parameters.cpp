@@ -33,11 +33,42 @@ QString DateText(const QDateTime& taken) {
 }
 
 QDateTime DateFromText(const QString& text) {
-    QDateTime taken = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm"));
-    return taken;
+    // Read by hand: QDateTime::fromString with a format takes tens of
+    // microseconds a call, which a journal of 10,000 entries would feel.
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() != 16 || trimmed[4] != u'-' || trimmed[7] != u'-' || trimmed[10] != u' ' ||
+        trimmed[13] != u':') {
+        return {};
+    }
+    auto number = [&trimmed](int from, int length) {
+        int value = 0;
+        for (int i = from; i < from + length; ++i) {
+            const QChar c = trimmed[i];
+            if (c < u'0' || c > u'9') {
+                return -1;
+            }
+            value = value * 10 + (c.unicode() - u'0');
+        }
+        return value;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const int hour = number(11, 2);
+    const int minute = number(14, 2);
+    if (!date.isValid() || hour < 0 || hour > 23 || minute < 0 || minute > 59) {
+        return {};
+    }
+    return QDateTime(date, QTime(hour, minute), Qt::UTC);
 }
 
 QDateTime ToMinute(const QDateTime& taken) {
     const QTime time = taken.time();
-    return QDateTime(taken.date(), QTime(time.hour(), time.minute()));
+    return QDateTime(taken.date(), QTime(time.hour(), time.minute()), Qt::UTC);
+}
+
+QDateTime JournalNow() {
+    return ToMinute(QDateTime::currentDateTime());
+}
+
+QDateTime LocalTime(const QDateTime& taken) {
+    return QDateTime(taken.date(), taken.time());
 }

@@ -39,7 +39,10 @@ inline const ParameterInfo& Info(Parameter parameter) {
 // The longest note, in characters.
 inline constexpr int kMaxNoteLength = 1000;
 
-// One test of the water. Dates are kept to the minute, in local time.
+// One test of the water. Dates are kept to the minute as the clock on the
+// wall showed them: a "floating" date and time, held as a UTC QDateTime so
+// that comparing and ordering them costs no time-zone look-up (a local
+// QDateTime costs microseconds each, which 10,000 entries feel).
 struct JournalEntry {
     qint64 id = 0;  // 0 for an entry not yet stored
     QDateTime taken;
@@ -61,5 +64,11 @@ std::optional<double> ParseValue(const QString& text, const QString& separator);
 QString DateText(const QDateTime& taken);
 // That text back; an invalid date for any other text.
 QDateTime DateFromText(const QString& text);
-// A date cut to the minute.
+// The wall-clock date and time of `taken` (of any time spec), to the minute,
+// as the journal keeps it.
 QDateTime ToMinute(const QDateTime& taken);
+// Now, as the journal keeps dates.
+QDateTime JournalNow();
+// A journal date as a local date and time (for the date field, and the
+// exact time between two entries across a change of summer time).
+QDateTime LocalTime(const QDateTime& taken);

@@ -204,7 +204,7 @@ TEST_F(JournalTest, TheEntryFormRefusesBadInputAndStaysOpen) {
         JournalEntryForm form(QStringLiteral(","), host_.applicationTitle(),
                               [&db](const QDateTime& taken) { return db.hasDate(taken); });
         ShowAndActivate(&form);
-        Find<QDateTimeEdit>(&form, "JournalDateEdit")->setDateTime(c.taken);
+        Find<QDateTimeEdit>(&form, "JournalDateEdit")->setDateTime(LocalTime(c.taken));
         if (c.field) {
             TypeInto(Find<QWidget>(&form, c.field), QString::fromUtf8(c.typed));
         }
@@ -245,7 +245,7 @@ TEST_F(JournalTest, AddingEditingAndDeletingThroughTheWindow) {
                                 EXPECT_EQ(dialog->objectName(), QStringLiteral("JournalEntryForm"));
                                 EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Запись журнала"));
                                 Find<QDateTimeEdit>(dialog, "JournalDateEdit")
-                                    ->setDateTime(DateFromText(QStringLiteral("2026-12-01 08:30")));
+                                    ->setDateTime(LocalTime(DateFromText(QStringLiteral("2026-12-01 08:30"))));
                                 TypeInto(Find<QWidget>(dialog, "JournalKhEdit"),
                                          QStringLiteral("8,5"));
                                 Click(Find<QPushButton>(dialog, "JournalEntryOkButton"));
@@ -320,9 +320,6 @@ QAreaSeries* Band(QChartView* view) {
     return nullptr;
 }
 
-double At(const char* taken) {
-    return static_cast<double>(DateFromText(QString::fromLatin1(taken)).toMSecsSinceEpoch());
-}
 #endif
 
 TEST_F(JournalTest, TheChartShowsTheMeasuredPointsTheBandAndThePeriod) {
@@ -341,6 +338,9 @@ TEST_F(JournalTest, TheChartShowsTheMeasuredPointsTheBandAndThePeriod) {
     }
     openForm();
     auto* view = Find<QChartView>(form_.get(), "JournalChart");
+    auto* panel = form_->findChild<JournalChartPanel*>();
+    ASSERT_NE(panel, nullptr);
+    auto At = [panel](const char* taken) { return panel->xOf(DateFromText(QString::fromLatin1(taken))); };
     auto* parameter = Find<QComboBox>(form_.get(), "JournalChartParameter");
     auto* period = Find<QComboBox>(form_.get(), "JournalChartPeriod");
     ASSERT_EQ(parameter->count(), 8);
@@ -383,7 +383,7 @@ TEST_F(JournalTest, TheChartShowsTheMeasuredPointsTheBandAndThePeriod) {
               7.5);
 
     // A hovered point shows its date and value.
-    EXPECT_EQ(form_->findChild<JournalChartPanel*>()->pointText({At("2026-11-20 10:00"), 8.0}),
+    EXPECT_EQ(panel->pointText({At("2026-11-20 10:00"), 8.0}),
               QStringLiteral("20.11.2026 09:30: 8,10 °dKH"));
 #endif
 }
