@@ -253,8 +253,7 @@ void JournalChartPanel::refresh() {
         for (auto entry = entries_->rbegin(); entry != entries_->rend(); ++entry) {
             const auto& value = entry->values[static_cast<std::size_t>(index)];
             if (value && (!from.isValid() || entry->taken >= from)) {
-                points.append(
-                    QPointF(xOf(entry->taken), *value));
+                points.append(QPointF(xOf(entry->taken), *value));
             }
         }
     }

@@ -240,16 +240,16 @@ TEST_F(JournalTest, TheEntryFormTakesTheLocalesSeparatorAndLeavesEmptyFieldsEmpt
 
 TEST_F(JournalTest, AddingEditingAndDeletingThroughTheWindow) {
     openForm();
-    ASSERT_TRUE(AnswerModal([this] { Click(Find<QPushButton>(form_.get(), "JournalAddButton")); },
-                            [](QWidget* dialog) {
-                                EXPECT_EQ(dialog->objectName(), QStringLiteral("JournalEntryForm"));
-                                EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Запись журнала"));
-                                Find<QDateTimeEdit>(dialog, "JournalDateEdit")
-                                    ->setDateTime(LocalTime(DateFromText(QStringLiteral("2026-12-01 08:30"))));
-                                TypeInto(Find<QWidget>(dialog, "JournalKhEdit"),
-                                         QStringLiteral("8,5"));
-                                Click(Find<QPushButton>(dialog, "JournalEntryOkButton"));
-                            }));
+    ASSERT_TRUE(AnswerModal(
+        [this] { Click(Find<QPushButton>(form_.get(), "JournalAddButton")); },
+        [](QWidget* dialog) {
+            EXPECT_EQ(dialog->objectName(), QStringLiteral("JournalEntryForm"));
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Запись журнала"));
+            Find<QDateTimeEdit>(dialog, "JournalDateEdit")
+                ->setDateTime(LocalTime(DateFromText(QStringLiteral("2026-12-01 08:30"))));
+            TypeInto(Find<QWidget>(dialog, "JournalKhEdit"), QStringLiteral("8,5"));
+            Click(Find<QPushButton>(dialog, "JournalEntryOkButton"));
+        }));
     ASSERT_EQ(table()->model()->rowCount(), 1);
     EXPECT_EQ(table()->model()->index(0, 2).data().toString(), QStringLiteral("8,50"));
     EXPECT_EQ(JournalDatabase(path()).count(), 1);
@@ -340,7 +340,9 @@ TEST_F(JournalTest, TheChartShowsTheMeasuredPointsTheBandAndThePeriod) {
     auto* view = Find<QChartView>(form_.get(), "JournalChart");
     auto* panel = form_->findChild<JournalChartPanel*>();
     ASSERT_NE(panel, nullptr);
-    auto At = [panel](const char* taken) { return panel->xOf(DateFromText(QString::fromLatin1(taken))); };
+    auto At = [panel](const char* taken) {
+        return panel->xOf(DateFromText(QString::fromLatin1(taken)));
+    };
     auto* parameter = Find<QComboBox>(form_.get(), "JournalChartParameter");
     auto* period = Find<QComboBox>(form_.get(), "JournalChartPeriod");
     ASSERT_EQ(parameter->count(), 8);

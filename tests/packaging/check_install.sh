@@ -28,6 +28,11 @@ plugin=$(find "$root/usr/lib" -path '*/pelagrum/pelagrum_journal.so' | head -1)
 relative=$(sed -n 's/^#define PELAGRUM_PLUGIN_RELATIVE_DIR "\(.*\)"$/\1/p' "$build/generated/config.h")
 [ -f "$root/usr/bin/$relative/pelagrum_journal.so" ] ||
     fail "the journal plugin is not where the program looks for it ($relative)"
+# The program's start pays nothing for the journal: only the plugin links
+# Qt SQL and Qt Charts.
+if ldd "$root/usr/bin/pelagrum" | grep -qE 'libQt6(Sql|Charts)'; then
+    fail "the program links Qt SQL or Qt Charts; only the journal plugin should"
+fi
 [ -f "$root/usr/share/doc/Pelagrum/LICENSE" ] || fail "no licence in the documentation folder"
 grep -qx "Exec=pelagrum" "$desktop" || fail "the desktop entry does not start pelagrum"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
