@@ -89,6 +89,19 @@ JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as its caption or a typical value, set once:
+    // measuring the contents would read every row of a long journal.
+    const QFontMetrics headerMetrics(table_->horizontalHeader()->font());
+    const QFontMetrics cellMetrics(table_->font());
+    for (int column = 0; column < JournalModel::kNoteColumn; ++column) {
+        const QString sample = column == JournalModel::kDateColumn
+                                   ? QStringLiteral("2026-12-17 08:30")
+                                   : QStringLiteral("0000,000");
+        table_->setColumnWidth(
+            column, std::max(headerMetrics.horizontalAdvance(JournalModel::captions().at(column)),
+                             cellMetrics.horizontalAdvance(sample)) +
+                        24);
+    }
     table_->setWordWrap(false);
 
     auto button = [this](const char* name, const QString& text) {

@@ -554,6 +554,7 @@ TEST_F(JournalTest, FilesThatAreNotAWritableJournalAreLeftAlone) {
         EXPECT_EQ(Bytes(path()), before);
         EXPECT_FALSE(QFile::exists(path() + QStringLiteral("-journal")));
     }
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 TEST_F(JournalTest, CsvExportAndImportGiveBackTheSameJournal) {

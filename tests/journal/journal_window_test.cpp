@@ -47,8 +47,9 @@ int JournalWindows() {
 class JournalWindowTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        QFile::remove(JournalPath());
         MainWindowTest::SetUp();
+        // The data folder is known once the application has its name.
+        QFile::remove(JournalPath());
     }
     QAction* menuItem() { return Find<QAction>(window(), "JournalMenuItem"); }
     QWidget* open() {
