@@ -529,7 +529,7 @@ TEST_F(JournalTest, FilesThatAreNotAWritableJournalAreLeftAlone) {
         if (c.access == JournalDatabase::Access::ReadOnly && QFileInfo(path()).isWritable() &&
             !QString::fromUtf8(c.says).contains(QStringLiteral("новой"))) {
             // The superuser may write any file: there is no such file for it.
-            std::cout << "[  SKIPPED ] " << c.name << ": the superuser may write any file\n";
+            std::cout << "not tried: " << c.name << " (the superuser may write any file)\n";
             continue;
         }
         const QByteArray before = Bytes(path());
