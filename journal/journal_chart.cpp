@@ -1,5 +1,7 @@
 #include "journal_chart.h"
 
+#include "journal_database.h"
+
 #include <QComboBox>
 #include <QCursor>
 #include <QDoubleSpinBox>
@@ -207,8 +209,8 @@ void JournalChartPanel::saveTargets() {
     }
 }
 
-void JournalChartPanel::setEntries(const std::vector<JournalEntry>* entries) {
-    entries_ = entries;
+void JournalChartPanel::setDatabase(const JournalDatabase* database) {
+    database_ = database;
     refresh();
 }
 
@@ -239,22 +241,18 @@ QString JournalChartPanel::pointText(const QPointF& point) const {
 void JournalChartPanel::refresh() {
     offsetMs_ = QDateTime::currentDateTime().offsetFromUtc() * 1000LL;
 #ifdef PELAGRUM_HAVE_CHARTS
-    const int index = parameter_->currentIndex();
     QList<QPointF> points;
-    if (entries_ && !entries_->empty()) {
+    if (database_) {
         QDateTime from;
-        if (period_->currentIndex() == Days90) {
-            from = entries_->front().taken.addDays(-90);
-        } else if (period_->currentIndex() == Days30) {
-            from = entries_->front().taken.addDays(-30);
+        if (period_->currentIndex() != All) {
+            const QDateTime newest = database_->newest();
+            from = newest.isValid() ? newest.addDays(period_->currentIndex() == Days90 ? -90 : -30)
+                                    : QDateTime();
         }
-        points.reserve(static_cast<qsizetype>(entries_->size()));
-        // Newest first in the journal; the series goes oldest first.
-        for (auto entry = entries_->rbegin(); entry != entries_->rend(); ++entry) {
-            const auto& value = entry->values[static_cast<std::size_t>(index)];
-            if (value && (!from.isValid() || entry->taken >= from)) {
-                points.append(QPointF(xOf(entry->taken), *value));
-            }
+        const auto measured = database_->series(parameter(), from);
+        points.reserve(static_cast<qsizetype>(measured.size()));
+        for (const auto& [taken, value] : measured) {
+            points.append(QPointF(xOf(taken), value));
         }
     }
     values_->setName(parameter_->currentText());

@@ -5,6 +5,7 @@
 
 #include "journal_parameters.h"
 
+class JournalDatabase;
 class QComboBox;
 class QDoubleSpinBox;
 class QSettings;
@@ -32,9 +33,9 @@ public:
 
     JournalChartPanel(const QString& separator, QSettings* settings, QWidget* parent = nullptr);
 
-    // The journal's entries, newest first.
-    void setEntries(const std::vector<JournalEntry>* entries);
-    // Draws the chart anew from the entries.
+    // The journal the chart shows.
+    void setDatabase(const JournalDatabase* database);
+    // Draws the chart anew from the journal.
     void refresh();
 
     Parameter parameter() const;
@@ -58,7 +59,7 @@ private:
 
     QString separator_;
     QSettings* settings_;
-    const std::vector<JournalEntry>* entries_ = nullptr;
+    const JournalDatabase* database_ = nullptr;
     QComboBox* parameter_;
     QComboBox* period_;
     QDoubleSpinBox* low_;

@@ -89,7 +89,7 @@ bool IsBlank(const Record& record) {
 
 }  // namespace
 
-QByteArray JournalCsv(const JournalModel& model) {
+QByteArray JournalCsv(const JournalModel& model, const std::vector<JournalEntry>& entries) {
     const QChar delimiter = u';';
     QStringList lines;
     QStringList header;
@@ -97,7 +97,6 @@ QByteArray JournalCsv(const JournalModel& model) {
         header << Quoted(caption, delimiter);
     }
     lines << header.join(delimiter);
-    const auto& entries = model.entries();
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         QStringList fields;
         for (int column = 0; column < JournalModel::kColumnCount; ++column) {

@@ -13,7 +13,9 @@ class JournalModel;
 // header line of the table's captions, one line per entry oldest first, the
 // numbers and dates as the table shows them, fields quoted as RFC 4180 says
 // where they hold ";", a quote or a line break.
-QByteArray JournalCsv(const JournalModel& model);
+// `entries` newest first, as the database gives them; the model writes the
+// texts.
+QByteArray JournalCsv(const JournalModel& model, const std::vector<JournalEntry>& entries);
 
 // What a CSV file holds: the entries when every line is good, otherwise the
 // bad lines ("Строка 3: неверная дата «…»"), at most the first 20.

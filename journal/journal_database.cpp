@@ -252,16 +252,29 @@ void JournalDatabase::rollback() {
 }
 
 std::vector<JournalEntry> JournalDatabase::entries() const {
+    return entries({}, -1);
+}
+
+std::vector<JournalEntry> JournalDatabase::entries(const QDateTime& before, int count) const {
     std::vector<JournalEntry> result;
     if (access_ == Access::Unavailable) {
         return result;
     }
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT ") + SelectColumns() +
-                    QStringLiteral(" FROM entries ORDER BY taken DESC"))) {
+    query.prepare(QStringLiteral("SELECT ") + SelectColumns() + QStringLiteral(" FROM entries") +
+                  (before.isValid() ? QStringLiteral(" WHERE taken < :before") : QString()) +
+                  QStringLiteral(" ORDER BY taken DESC LIMIT :count"));
+    if (before.isValid()) {
+        query.bindValue(QStringLiteral(":before"), DateText(before));
+    }
+    query.bindValue(QStringLiteral(":count"), count);
+    if (!query.exec()) {
         lastError_ = query.lastError().text();
         return result;
+    }
+    if (count > 0) {
+        result.reserve(static_cast<std::size_t>(count));
     }
     while (query.next()) {
         JournalEntry entry;
@@ -277,6 +290,40 @@ std::vector<JournalEntry> JournalDatabase::entries() const {
         result.push_back(std::move(entry));
     }
     return result;
+}
+
+std::vector<std::pair<QDateTime, double>> JournalDatabase::series(Parameter parameter,
+                                                                  const QDateTime& from) const {
+    std::vector<std::pair<QDateTime, double>> result;
+    if (access_ == Access::Unavailable) {
+        return result;
+    }
+    const QString column = QString::fromLatin1(Info(parameter).key);
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT taken, %1 FROM entries WHERE %1 IS NOT NULL").arg(column) +
+                  (from.isValid() ? QStringLiteral(" AND taken >= :from") : QString()) +
+                  QStringLiteral(" ORDER BY taken"));
+    if (from.isValid()) {
+        query.bindValue(QStringLiteral(":from"), DateText(from));
+    }
+    if (!query.exec()) {
+        lastError_ = query.lastError().text();
+        return result;
+    }
+    while (query.next()) {
+        result.emplace_back(DateFromText(query.value(0).toString()), query.value(1).toDouble());
+    }
+    return result;
+}
+
+QDateTime JournalDatabase::newest() const {
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    if (access_ == Access::Unavailable ||
+        !query.exec(QStringLiteral("SELECT max(taken) FROM entries")) || !query.next()) {
+        return {};
+    }
+    return DateFromText(query.value(0).toString());
 }
 
 int JournalDatabase::count() const {

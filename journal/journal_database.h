@@ -34,6 +34,15 @@ public:
 
     // Every entry, newest first.
     std::vector<JournalEntry> entries() const;
+    // At most `count` entries older than `before` (all when it is invalid),
+    // newest first: the table reads a long journal a page at a time.
+    std::vector<JournalEntry> entries(const QDateTime& before, int count) const;
+    // The dates and values of one parameter where it was measured, oldest
+    // first, from `from` on (all when it is invalid).
+    std::vector<std::pair<QDateTime, double>> series(Parameter parameter,
+                                                     const QDateTime& from) const;
+    // The date of the newest entry (invalid in an empty journal).
+    QDateTime newest() const;
     int count() const;
     // A number that changes whenever another connection (another program)
     // has changed the file since the last call.

@@ -175,7 +175,8 @@ JournalForm::~JournalForm() = default;
 
 void JournalForm::reload() {
     dataVersion_ = database_->dataVersion();
-    model_->setEntries(database_->entries());
+    model_->setReader(
+        [this](const QDateTime& before, int count) { return database_->entries(before, count); });
     entriesChanged();
 }
 
@@ -187,7 +188,7 @@ void JournalForm::reloadIfChanged() {
 }
 
 void JournalForm::entriesChanged() {
-    chart_->setEntries(&model_->entries());
+    chart_->setDatabase(database_.get());
     updateSelection();
 }
 
@@ -345,7 +346,8 @@ void JournalForm::exportCsv() {
 
 bool JournalForm::exportTo(const QString& path) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(JournalCsv(*model_)) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(JournalCsv(*model_, database_->entries())) < 0 || !file.commit()) {
         showMessage(QStringLiteral("Не удалось записать файл %1: %2")
                         .arg(QDir::toNativeSeparators(path), file.errorString()),
                     true);

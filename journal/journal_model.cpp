@@ -1,6 +1,7 @@
 #include "journal_model.h"
 
 #include <algorithm>
+#include <iterator>
 
 JournalModel::JournalModel(const QString& decimalSeparator, QObject* parent)
     : QAbstractTableModel(parent), separator_(decimalSeparator) {}
@@ -63,7 +64,37 @@ QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int 
 void JournalModel::setEntries(std::vector<JournalEntry> entries) {
     beginResetModel();
     entries_ = std::move(entries);
+    reader_ = nullptr;
+    complete_ = true;
     endResetModel();
+}
+
+void JournalModel::setReader(PageReader reader) {
+    beginResetModel();
+    reader_ = std::move(reader);
+    entries_ = reader_({}, kPageRows);
+    complete_ = static_cast<int>(entries_.size()) < kPageRows;
+    endResetModel();
+}
+
+bool JournalModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && !complete_;
+}
+
+void JournalModel::fetchMore(const QModelIndex& parent) {
+    if (parent.isValid() || complete_ || !reader_) {
+        return;
+    }
+    std::vector<JournalEntry> page =
+        reader_(entries_.empty() ? QDateTime() : entries_.back().taken, kPageRows);
+    complete_ = static_cast<int>(page.size()) < kPageRows;
+    if (page.empty()) {
+        return;
+    }
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(page.size()) - 1);
+    std::move(page.begin(), page.end(), std::back_inserter(entries_));
+    endInsertRows();
 }
 
 int JournalModel::rowFor(const QDateTime& taken) const {
@@ -76,6 +107,9 @@ int JournalModel::rowFor(const QDateTime& taken) const {
 
 void JournalModel::insertEntry(const JournalEntry& entry) {
     const int row = rowFor(entry.taken);
+    if (row == rowCount() && !complete_) {
+        return;  // older than every row read: it comes with its page
+    }
     beginInsertRows({}, row, row);
     entries_.insert(entries_.begin() + row, entry);
     endInsertRows();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <functional>
 #include <vector>
 
 #include "journal_parameters.h"
@@ -27,10 +28,22 @@ public:
     // The text of a cell, as the table and CSV export show it.
     QString text(const JournalEntry& entry, int column) const;
 
-    // Everything anew (entries newest first).
+    // Reads `count` entries older than a date (all when it is invalid),
+    // newest first.
+    using PageReader = std::function<std::vector<JournalEntry>(const QDateTime& before, int count)>;
+    // The rows read at a time.
+    static constexpr int kPageRows = 256;
+
+    // Everything anew (entries newest first), all of them.
     void setEntries(std::vector<JournalEntry> entries);
+    // Everything anew from a reader: the first page now, the next ones as
+    // the view asks for them (a journal of 10,000 entries opens at once).
+    void setReader(PageReader reader);
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     // One entry more, at its place by date (a journal of any length: only
-    // the new row is announced).
+    // the new row is announced; one older than the rows read so far comes
+    // with its page).
     void insertEntry(const JournalEntry& entry);
     // An entry changed (found by id; it moves when its date did).
     void replaceEntry(const JournalEntry& entry);
@@ -44,4 +57,6 @@ private:
 
     QString separator_;
     std::vector<JournalEntry> entries_;
+    PageReader reader_;
+    bool complete_ = true;  // every entry is in entries_
 };

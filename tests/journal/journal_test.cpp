@@ -712,3 +712,47 @@ TEST_F(JournalTest, TwoConnectionsWriteAtOnceAndTheWindowSeesTheOthersEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long journal is read a page at a time as the table scrolls; the chart
+// and the CSV file take every entry all the same.
+TEST_F(JournalTest, ALongJournalIsReadAPageAtATime) {
+    constexpr int kEntries = 600;
+    {
+        JournalDatabase db(path());
+        std::vector<JournalEntry> entries;
+        for (int i = 0; i < kEntries; ++i) {
+            JournalEntry entry;
+            entry.taken = DateFromText(QStringLiteral("2026-12-01 08:00")).addSecs(-3600LL * i);
+            entry.values[static_cast<int>(P::Kh)] = 8;
+            entries.push_back(entry);
+        }
+        ASSERT_TRUE(db.addNew(entries).ok);
+    }
+    openForm();
+    QAbstractItemModel* model = table()->model();
+    EXPECT_EQ(model->rowCount(), JournalModel::kPageRows);
+#ifdef PELAGRUM_HAVE_CHARTS
+    Find<QComboBox>(form_.get(), "JournalChartParameter")->setCurrentIndex(static_cast<int>(P::Kh));
+    EXPECT_EQ(form_->findChild<JournalChartPanel*>()->points().size(), kEntries);
+#endif
+    // An entry older than the rows read comes with its page, not before.
+    JournalEntry oldest = MakeEntry("2025-01-01 08:00", {{P::Kh, 7}});
+    ASSERT_TRUE(form_->addEntry(oldest));
+    EXPECT_EQ(model->rowCount(), JournalModel::kPageRows);
+    table()->scrollToBottom();
+    while (model->canFetchMore({})) {
+        model->fetchMore({});
+    }
+    ASSERT_EQ(model->rowCount(), kEntries + 1);
+    EXPECT_EQ(model->index(kEntries, 0).data().toString(), QStringLiteral("2025-01-01 08:00"));
+    for (int row = 1; row < model->rowCount(); ++row) {
+        ASSERT_LT(model->index(row, 0).data().toString(),
+                  model->index(row - 1, 0).data().toString());
+    }
+    ASSERT_TRUE(form_->exportTo(file("all.csv")));
+    EXPECT_EQ(Bytes(file("all.csv")).count("\r\n"), kEntries + 2);  // the header and every entry
+}
+
+}  // namespace
