@@ -77,14 +77,18 @@ double OpenMs(BenchHost& host, const QString& path) {
     PaintWatch watch;
     form.installEventFilter(&watch);
     form.show();
-    QTest::qWaitFor([&watch] { return watch.painted; }, 10000);
+    if (!QTest::qWaitFor([&watch] { return watch.painted; }, 10000)) {
+        std::fprintf(stderr, "the journal window was never painted\n");
+    }
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
 double AddMs(BenchHost& host, const QString& path, int run) {
     JournalForm form(&host, path);
     form.show();
-    QTest::qWaitFor([&form] { return form.isVisible(); });
+    if (!QTest::qWaitFor([&form] { return form.isVisible(); })) {
+        std::fprintf(stderr, "the journal window was never shown\n");
+    }
     QApplication::processEvents();
     const QDateTime taken = ToMinute(QDateTime::currentDateTime()).addSecs(-60LL * (run + 1));
     QElapsedTimer timer;

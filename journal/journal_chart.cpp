@@ -28,6 +28,7 @@ QString TargetKey(Parameter parameter, const char* end) {
         .arg(QString::fromLatin1(Info(parameter).key), QString::fromLatin1(end));
 }
 
+#ifdef PELAGRUM_HAVE_CHARTS
 // More points than a chart is wide in pixels draw nothing more but cost
 // their time: past this many, each of kBuckets spans of time keeps its
 // first, lowest, highest and last point, which keeps the line's shape.
@@ -64,6 +65,8 @@ QList<QPointF> Thinned(const QList<QPointF>& points) {
     }
     return kept;
 }
+
+#endif
 
 }  // namespace
 
@@ -167,7 +170,7 @@ JournalChartPanel::JournalChartPanel(const QString& separator, QSettings* settin
     for (QDoubleSpinBox* edit : {low_, high_}) {
         connect(edit, &QDoubleSpinBox::valueChanged, this, [this] {
             saveTargets();
-            refresh();
+            redraw();
         });
     }
 }
@@ -238,25 +241,56 @@ QString JournalChartPanel::pointText(const QPointF& point) const {
     return text;
 }
 
+QDateTime JournalChartPanel::periodStart() const {
+    if (period_->currentIndex() == All || !newest_.isValid()) {
+        return {};
+    }
+    return newest_.addDays(period_->currentIndex() == Days90 ? -90 : -30);
+}
+
 void JournalChartPanel::refresh() {
     offsetMs_ = QDateTime::currentDateTime().offsetFromUtc() * 1000LL;
-#ifdef PELAGRUM_HAVE_CHARTS
-    QList<QPointF> points;
+    drawnPoints_.clear();
+    newest_ = database_ ? database_->newest() : QDateTime();
     if (database_) {
-        QDateTime from;
-        if (period_->currentIndex() != All) {
-            const QDateTime newest = database_->newest();
-            from = newest.isValid() ? newest.addDays(period_->currentIndex() == Days90 ? -90 : -30)
-                                    : QDateTime();
-        }
-        const auto measured = database_->series(parameter(), from);
-        points.reserve(static_cast<qsizetype>(measured.size()));
+        const auto measured = database_->series(parameter(), periodStart());
+        drawnPoints_.reserve(static_cast<qsizetype>(measured.size()));
         for (const auto& [taken, value] : measured) {
-            points.append(QPointF(xOf(taken), value));
+            drawnPoints_.append(QPointF(xOf(taken), value));
         }
     }
+    redraw();
+}
+
+void JournalChartPanel::addEntry(const JournalEntry& entry) {
+    // A new entry changes one point at most, and the start of the period
+    // when it is the newest: the journal is not read again.
+    if (!newest_.isValid() || entry.taken > newest_) {
+        newest_ = entry.taken;
+    }
+    const QDateTime from = periodStart();
+    if (from.isValid()) {
+        const double start = xOf(from);
+        const auto kept =
+            std::find_if(drawnPoints_.begin(), drawnPoints_.end(),
+                         [start](const QPointF& point) { return point.x() >= start; });
+        drawnPoints_.erase(drawnPoints_.begin(), kept);
+    }
+    const auto value = entry.value(parameter());
+    if (value && (!from.isValid() || entry.taken >= from)) {
+        const QPointF point(xOf(entry.taken), *value);
+        const auto place =
+            std::lower_bound(drawnPoints_.begin(), drawnPoints_.end(), point,
+                             [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+        drawnPoints_.insert(place, point);
+    }
+    redraw();
+}
+
+void JournalChartPanel::redraw() {
+#ifdef PELAGRUM_HAVE_CHARTS
+    const QList<QPointF>& points = drawnPoints_;
     values_->setName(parameter_->currentText());
-    drawnPoints_ = points;
     values_->setPointsVisible(points.size() <= kMaxMarkers);
     values_->replace(Thinned(points));
 

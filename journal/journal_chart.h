@@ -37,6 +37,8 @@ public:
     void setDatabase(const JournalDatabase* database);
     // Draws the chart anew from the journal.
     void refresh();
+    // Shows one entry added to the journal.
+    void addEntry(const JournalEntry& entry);
 
     Parameter parameter() const;
     // Where a journal date is on the time axis, and back. The axis shows local
@@ -55,6 +57,10 @@ public:
 
 private:
     void loadTargets();
+    // The start of the period shown (invalid for the whole journal).
+    QDateTime periodStart() const;
+    // Draws the points, the band and the axes.
+    void redraw();
     void saveTargets();
 
     QString separator_;
@@ -66,6 +72,7 @@ private:
     QDoubleSpinBox* high_;
     QList<QPointF> drawnPoints_;
     qint64 offsetMs_ = 0;
+    QDateTime newest_;  // the journal's newest entry
 #ifdef PELAGRUM_HAVE_CHARTS
     QChartView* view_ = nullptr;
     QLineSeries* values_ = nullptr;

@@ -278,7 +278,8 @@ bool JournalForm::addEntry(JournalEntry entry) {
         return false;
     }
     model_->insertEntry(entry);
-    entriesChanged();
+    chart_->addEntry(entry);
+    updateSelection();
     return true;
 }
 
