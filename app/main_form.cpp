@@ -11,6 +11,7 @@
 #include "about_form.h"
 #include "application.h"
 #include "banner_rotator.h"
+#include "journal_launcher.h"
 #include "online/browser.h"
 #include "online/content_service.h"
 #include "online/new_version_form.h"
@@ -80,6 +81,7 @@ TMainForm::TMainForm() {
 
     content_ = new ContentService(this);
     inputs_ = new RememberedInputs(this);
+    journal_ = new JournalLauncher(this);
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
@@ -124,6 +126,7 @@ TMainForm::~TMainForm() {
     // window's children do: the parts go first.
     delete sections_;
     delete bannerRotator_;
+    delete journal_;
 }
 
 void TMainForm::buildMenu() {
@@ -133,6 +136,11 @@ void TMainForm::buildMenu() {
     QMenu* file = bar->addMenu(QStringLiteral("Файл"));
     file->setObjectName(QStringLiteral("N1"));
     file->menuAction()->setObjectName(QStringLiteral("N1"));
+    QAction* journal = file->addAction(QStringLiteral("Журнал измерений..."));
+    journal->setObjectName(QStringLiteral("JournalMenuItem"));
+    journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    journal->setShortcutContext(Qt::WindowShortcut);
+    connect(journal, &QAction::triggered, this, &TMainForm::JournalMenuItemClick);
     QAction* exit = file->addAction(QStringLiteral("Выход"));
     exit->setObjectName(QStringLiteral("N4"));
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
@@ -340,6 +348,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     // without starting another one.
     content_->close();
     inputs_->save();
+    journal_->close();
     QMainWindow::closeEvent(event);
 }
 
@@ -356,6 +365,21 @@ void TMainForm::N3Click() {
 void TMainForm::N11Click() {
     TSettingsForm form(*inputs_, this);
     form.exec();
+}
+
+void TMainForm::JournalMenuItemClick() {
+    journal_->open();
+}
+
+void TMainForm::showPage(int section, const QString& page) {
+    fillPages();
+    if (sections_->currentSection() != section) {
+        sectionButtonClick(section);
+    }
+    QTabWidget* pages = pageControl(section);
+    if (QWidget* wanted = pages->findChild<QWidget*>(page)) {
+        pages->setCurrentWidget(wanted);
+    }
 }
 
 void TMainForm::headerLinkClick(int link) {

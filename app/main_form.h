@@ -8,6 +8,7 @@
 #include "stepped_timer.h"
 
 class BannerRotator;
+class JournalLauncher;
 class ContentClient;
 class PanelButton;
 class QLabel;
@@ -67,6 +68,12 @@ public:
     BannerRotator& bannerRotator() { return *bannerRotator_; }
     ContentClient& contentClient();
 
+    // Brings `section` in (with its slide when another one is shown) with
+    // its page named `page` in front; every page is filled first.
+    void showPage(int section, const QString& page);
+    // The measurement journal (its window when open).
+    JournalLauncher& journal() { return *journal_; }
+
     // Start-up and header.
     void FormShow();
     void FormActivate();
@@ -74,6 +81,7 @@ public:
     void N3Click();
     // «Настройки»: the settings window.
     void N11Click();
+    void JournalMenuItemClick();
     // A click on one of the header's link areas, in the order of its table.
     void headerLinkClick(int link);
 
@@ -121,6 +129,7 @@ private:
     BannerRotator* bannerRotator_ = nullptr;
     ContentService* content_ = nullptr;
     RememberedInputs* inputs_ = nullptr;
+    JournalLauncher* journal_ = nullptr;
     bool firstActivation_ = true;
     bool pagesFilled_ = false;
 };

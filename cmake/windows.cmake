@@ -20,6 +20,8 @@ find_file(PELAGRUM_QTBASE_RU qtbase_ru.qm
   NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 
 install(TARGETS pelagrum RUNTIME DESTINATION .)
+# The journal plugin beside the program, the first place it is looked for.
+install(TARGETS pelagrum_journal_plugin LIBRARY DESTINATION . RUNTIME DESTINATION .)
 install(FILES ${PELAGRUM_WINDOWS_DIR}/qt.conf LICENSE README.md DESTINATION .)
 if(PELAGRUM_QTBASE_RU)
   install(FILES ${PELAGRUM_QTBASE_RU} DESTINATION translations)
@@ -28,12 +30,13 @@ else()
 endif()
 
 # The plugins the program loads: the platform, the native style, JPEG for
-# the header picture.
+# the header picture, and for the journal the SQLite driver.
 set(qt_plugins ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS})
 set(PELAGRUM_QT_PLUGINS
   platforms/qwindows.dll
   styles/qwindowsvistastyle.dll
   imageformats/qjpeg.dll
+  sqldrivers/qsqlite.dll
 )
 foreach(plugin IN LISTS PELAGRUM_QT_PLUGINS)
   get_filename_component(folder ${plugin} DIRECTORY)
@@ -41,7 +44,8 @@ foreach(plugin IN LISTS PELAGRUM_QT_PLUGINS)
   list(APPEND PELAGRUM_DEPLOYED_PLUGINS ${qt_plugins}/${plugin})
 endforeach()
 
-# The DLLs the program and its plugins load, from Qt's and MinGW's folders.
+# The DLLs the program and its plugins load (the journal plugin's Qt SQL and
+# Qt Charts among them), from Qt's and MinGW's folders.
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
   OUTPUT_VARIABLE mingw_libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
@@ -49,7 +53,7 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.d
 get_filename_component(mingw_runtime_dir ${mingw_libstdcxx} DIRECTORY)
 get_filename_component(mingw_pthread_dir ${mingw_winpthread} DIRECTORY)
 install(CODE "
-  set(PELAGRUM_BINARIES \$<TARGET_FILE:pelagrum> ${PELAGRUM_DEPLOYED_PLUGINS})
+  set(PELAGRUM_BINARIES \$<TARGET_FILE:pelagrum> \$<TARGET_FILE:pelagrum_journal_plugin> ${PELAGRUM_DEPLOYED_PLUGINS})
   set(PELAGRUM_DLL_DIRS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} ${mingw_runtime_dir} ${mingw_pthread_dir})
   set(PELAGRUM_OBJDUMP ${CMAKE_OBJDUMP})
 ")

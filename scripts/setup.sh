@@ -11,6 +11,11 @@ PELAGRUM_PACKAGES=(
     ninja-build
     g++
     qt6-base-dev
+    # The measurement journal: its chart (Qt Charts, whose CMake files need
+    # Qt's OpenGL ones) and its database (Qt's SQLite driver).
+    qt6-charts-dev
+    libqt6opengl6-dev
+    libqt6sql6-sqlite
     fonts-dejavu-core
     # Links open through xdg-open.
     xdg-utils

@@ -41,14 +41,18 @@ int main(int argc, char** argv) {
         SetDefault("QT_QPA_FONTDIR", qgetenv("PELAGRUM_TEST_FONTDIR"));
     }
 #endif
-    // No test reads a settings file, the user's or one another test left:
-    // the program runs without one, and its folder is a throwaway one
-    // (QSettings::setPath covers Windows, where the variable does not count).
-    // The settings tests turn the file on in a folder of their own.
+    // No test reads or writes the user's files: the settings and the data
+    // folder are in a temporary home. No test reads a settings file either,
+    // the user's or one another test left: the program runs without one
+    // (QSettings::setPath covers Windows, where the variables do not count);
+    // the settings tests turn the file on in a folder of their own.
+    QTemporaryDir home;
+    const QByteArray homePath = QFile::encodeName(home.path());
+    qputenv("HOME", homePath);
+    qputenv("XDG_CONFIG_HOME", homePath + "/.config");
+    qputenv("XDG_DATA_HOME", homePath + "/.local/share");
     qputenv("PELAGRUM_NO_SETTINGS", "1");
-    QTemporaryDir configDir;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir.path()));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + "/.config");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
 #ifdef _WIN32

@@ -1,29 +1,66 @@
 // Takes screenshots of the real program: starts its windows as main() does,
 // brings each section and each of its pages to the front, and saves the main
-// window as SECTION-PAGE.png into the folder given.
+// window as SECTION-PAGE.png into the folder given; then opens the
+// measurement journal on a sample journal of twelve weeks and saves it as
+// journal.png. Its settings and data folders are temporary: the user's own
+// journal is never touched.
 //
 //   pelagrum_screenshots OUTPUT_DIR
 //
 // scripts/screenshots runs it under Xvfb.
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QItemSelectionModel>
+#include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
 #include "app/application.h"
 #include "app/main_form.h"
 #include "app/section_switcher.h"
+#include "journal/journal_database.h"
 #include "ui/panel_button.h"
 
 namespace {
 
 const char* const kSections[] = {"chemistry", "aquarium", "miscellaneous", "conversion"};
 
+// Twelve weeks of tests of a reef tank, one on Sundays, with a few gaps.
+void WriteSampleJournal(const QString& path) {
+    JournalDatabase db(path);
+    const QDateTime last = ToMinute(QDateTime(QDate(2026, 12, 13), QTime(9, 30)));
+    for (int week = 0; week < 12; ++week) {
+        JournalEntry entry;
+        entry.taken = last.addDays(-7 * (11 - week)).addSecs(60 * 17 * (week % 3));
+        entry.values[0] = 445 - 3.0 * week + (week % 4 == 0 ? 12 : 0);
+        entry.values[1] = 8.6 - 0.12 * week + (week == 6 ? 0.9 : 0);
+        if (week % 2 == 0) {
+            entry.values[2] = 1380 - 6.0 * week;
+        }
+        entry.values[3] = 4 + (week % 5) * 1.5;
+        entry.values[4] = 0.04 + (week % 3) * 0.02;
+        entry.values[5] = 35.0 + (week % 2 ? 0.2 : -0.1);
+        entry.values[6] = 25.6 + (week % 3) * 0.3;
+        entry.values[7] = 8.15 + (week % 2) * 0.08;
+        if (week == 6) {
+            entry.note = QStringLiteral("Подмена 10 %");
+        }
+        db.add(entry);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
     QApplication application(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: pelagrum_screenshots OUTPUT_DIR\n");
@@ -65,6 +102,31 @@ int main(int argc, char* argv[]) {
         }
         pages->setCurrentIndex(0);
     }
+    // The journal: KH over the twelve weeks, the last two tests selected.
+    WriteSampleJournal(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                           .filePath(QStringLiteral("journal.sqlite")));
+    MainForm->findChild<QAction*>(QStringLiteral("JournalMenuItem"))->trigger();
+    QWidget* journal = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        journal = window->objectName() == QStringLiteral("JournalForm") ? window : journal;
+    }
+    if (!journal) {
+        std::fprintf(stderr, "the journal did not open\n");
+        return 1;
+    }
+    journal->resize(1000, 700);
+    journal->findChild<QComboBox*>(QStringLiteral("JournalChartParameter"))->setCurrentIndex(1);
+    auto* table = journal->findChild<QTableView*>(QStringLiteral("JournalTable"));
+    for (int row : {0, 1}) {
+        table->selectionModel()->select(table->model()->index(row, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    QTest::qWait(500);
+    if (!journal->grab().save(output.filePath(QStringLiteral("journal.png")))) {
+        std::fprintf(stderr, "cannot write journal.png\n");
+        return 1;
+    }
+    ++saved;
     std::printf("%d screenshots in %s\n", saved, qPrintable(output.path()));
     ShutdownApplication();
     return 0;

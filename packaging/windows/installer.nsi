@@ -56,6 +56,8 @@ FunctionEnd
 
 Section "Pelagrum"
   SetOutPath "$INSTDIR"
+  ; The whole deployed folder: the program, the journal plugin
+  ; (pelagrum_journal.dll) beside it, the Qt DLLs and plugins both load.
   File /r "${SOURCE}\*.*"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
   CreateShortCut "$SMPROGRAMS\Pelagrum.lnk" "$INSTDIR\pelagrum.exe"

@@ -22,6 +22,17 @@ metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
 for size in 16 24 32 48 64 128 256 512; do
     [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" ] || fail "no ${size}x${size} icon"
 done
+plugin=$(find "$root/usr/lib" -path '*/pelagrum/pelagrum_journal.so' | head -1)
+[ -n "$plugin" ] || fail "no journal plugin in usr/lib/.../pelagrum"
+# Where the program looks for it besides its own folder: ../<libdir>/pelagrum.
+relative=$(sed -n 's/^#define PELAGRUM_PLUGIN_RELATIVE_DIR "\(.*\)"$/\1/p' "$build/generated/config.h")
+[ -f "$root/usr/bin/$relative/pelagrum_journal.so" ] ||
+    fail "the journal plugin is not where the program looks for it ($relative)"
+# The program's start pays nothing for the journal: only the plugin links
+# Qt SQL and Qt Charts.
+if ldd "$root/usr/bin/pelagrum" | grep -qE 'libQt6(Sql|Charts)'; then
+    fail "the program links Qt SQL or Qt Charts; only the journal plugin should"
+fi
 [ -f "$root/usr/share/doc/Pelagrum/LICENSE" ] || fail "no licence in the documentation folder"
 grep -qx "Exec=pelagrum" "$desktop" || fail "the desktop entry does not start pelagrum"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"

@@ -1,0 +1,127 @@
+#include "journal_launcher.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPluginLoader>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+
+#include "config.h"
+#include "main_form.h"
+#include "settings/program_settings.h"
+#include "ui/locale_settings.h"
+#include "ui/messages.h"
+#include "ui/numeric_field.h"
+
+JournalLauncher::JournalLauncher(TMainForm* window) : window_(window) {}
+
+JournalLauncher::~JournalLauncher() {
+    if (plugin_) {
+        plugin_->closeJournal();
+    }
+}
+
+QStringList JournalLauncher::pluginFolders() {
+    const QString program = QCoreApplication::applicationDirPath();
+    QStringList folders{
+        program, QDir::cleanPath(program + u'/' + QStringLiteral(PELAGRUM_PLUGIN_RELATIVE_DIR))};
+    // A relative folder would depend on the current folder: only an absolute
+    // one is taken.
+    const QString named = qEnvironmentVariable("PELAGRUM_PLUGIN_DIR");
+    if (!named.isEmpty() && QDir::isAbsolutePath(named)) {
+        folders << QDir::cleanPath(named);
+    }
+    folders << QDir::cleanPath(QStringLiteral(PELAGRUM_PLUGIN_BUILD_DIR));
+    folders.removeDuplicates();
+    return folders;
+}
+
+bool JournalLauncher::load() {
+    if (plugin_) {
+        return true;
+    }
+    QStringList errors;
+    for (const QString& folder : pluginFolders()) {
+        // The loader adds the platform's suffix (.so, .dll). It is never
+        // unloaded: the window's code stays while the program runs.
+        QPluginLoader loader(QDir(folder).filePath(QStringLiteral("pelagrum_journal")));
+        if (QObject* instance = loader.instance()) {
+            plugin_ = qobject_cast<JournalPlugin*>(instance);
+            if (plugin_) {
+                return true;
+            }
+            errors << QStringLiteral("%1: не модуль журнала")
+                          .arg(QDir::toNativeSeparators(loader.fileName()));
+        } else if (QFileInfo::exists(loader.fileName())) {
+            errors << loader.errorString();
+        }
+    }
+    QStringList shown;
+    for (const QString& folder : pluginFolders()) {
+        shown << QDir::toNativeSeparators(folder);
+    }
+    QString text = QStringLiteral(
+                       "Не удалось загрузить модуль журнала измерений (pelagrum_journal).\n"
+                       "Где искали:\n") +
+                   shown.join(u'\n');
+    if (!errors.isEmpty()) {
+        text += QStringLiteral("\n\n") + errors.join(u'\n');
+    }
+    ShowFaultMessage(text);
+    return false;
+}
+
+void JournalLauncher::open() {
+    if (load()) {
+        plugin_->openJournal(this);
+    }
+}
+
+void JournalLauncher::close() {
+    if (plugin_ && plugin_->journalWindow()) {
+        plugin_->journalWindow()->close();
+    }
+}
+
+QWidget* JournalLauncher::journalWindow() const {
+    return plugin_ ? plugin_->journalWindow() : nullptr;
+}
+
+QString JournalLauncher::applicationTitle() const {
+    return ApplicationTitle();
+}
+
+QString JournalLauncher::decimalSeparator() const {
+    return AppLocale().decimalSeparator;
+}
+
+QSettings* JournalLauncher::settings() {
+    if (!settingsRead_) {
+        settingsRead_ = true;
+        settings_ = OpenProgramSettings();
+    }
+    return settings_.get();
+}
+
+QString JournalLauncher::dataFolder() const {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+void JournalLauncher::transferToConsumption(double calciumDrop, double khDrop, int days) {
+    window_->showPage(TMainForm::Chemistry, QStringLiteral("ConsumptionPage"));
+    const struct {
+        const char* name;
+        long double value;
+    } fields[] = {{"ConsCaDropEdit", calciumDrop},
+                  {"ConsKhDropEdit", khDrop},
+                  {"ConsDaysEdit", static_cast<long double>(days)}};
+    for (const auto& field : fields) {
+        if (auto* edit = window_->findChild<NumericField*>(QString::fromLatin1(field.name))) {
+            edit->setValue(field.value);
+        }
+    }
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->raise();
+    window_->activateWindow();
+}

@@ -1,0 +1,142 @@
+#include "journal_entry_form.h"
+
+#include <QDateTimeEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+JournalValueEdit::JournalValueEdit(const QString& separator, QWidget* parent)
+    : QLineEdit(parent), separator_(separator) {
+    // The validator keeps pasted text to the same rule as typing.
+    setValidator(new QRegularExpressionValidator(
+        QRegularExpression(
+            QStringLiteral("^\\d*(%1\\d*)?$").arg(QRegularExpression::escape(separator))),
+        this));
+}
+
+void JournalValueEdit::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    if ((typed == QStringLiteral(".") || typed == QStringLiteral(",")) && typed != separator_) {
+        if (!text().contains(separator_)) {
+            insert(separator_);
+        }
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+JournalEntryForm::JournalEntryForm(const QString& separator, const QString& title,
+                                   DateTaken dateTaken, QWidget* parent)
+    : QDialog(parent), separator_(separator), title_(title), dateTaken_(std::move(dateTaken)) {
+    setObjectName(QStringLiteral("JournalEntryForm"));
+    setWindowTitle(QStringLiteral("Запись журнала"));
+    setModal(true);
+
+    auto* form = new QFormLayout;
+    date_ = new QDateTimeEdit(LocalTime(JournalNow()), this);
+    date_->setObjectName(QStringLiteral("JournalDateEdit"));
+    date_->setDisplayFormat(QStringLiteral("dd.MM.yyyy HH:mm"));
+    date_->setCalendarPopup(true);
+    form->addRow(QStringLiteral("Дата и время:"), date_);
+    for (int i = 0; i < kParameterCount; ++i) {
+        const ParameterInfo& info = kParameters[static_cast<std::size_t>(i)];
+        auto* edit = new JournalValueEdit(separator_, this);
+        edit->setObjectName(QString::fromLatin1(info.editName));
+        values_[static_cast<std::size_t>(i)] = edit;
+        form->addRow(QString::fromUtf8(info.caption) + u':', edit);
+    }
+    note_ = new QPlainTextEdit(this);
+    note_->setObjectName(QStringLiteral("JournalNoteEdit"));
+    note_->setTabChangesFocus(true);
+    note_->setFixedHeight(note_->fontMetrics().lineSpacing() * 3 + 12);
+    // QPlainTextEdit has no length limit of its own: text beyond it is cut.
+    connect(note_, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = note_->toPlainText();
+        if (text.size() > kMaxNoteLength) {
+            note_->setPlainText(text.left(kMaxNoteLength));
+            note_->moveCursor(QTextCursor::End);
+        }
+    });
+    form->addRow(QStringLiteral("Заметка:"), note_);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("JournalEntryOkButton"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
+    cancel->setObjectName(QStringLiteral("JournalEntryCancelButton"));
+    connect(ok, &QPushButton::clicked, this, &JournalEntryForm::accept);
+    connect(cancel, &QPushButton::clicked, this, &JournalEntryForm::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+}
+
+void JournalEntryForm::setEntry(const JournalEntry& entry) {
+    entry_ = entry;
+    date_->setDateTime(LocalTime(entry.taken));
+    for (int i = 0; i < kParameterCount; ++i) {
+        const auto& value = entry.values[static_cast<std::size_t>(i)];
+        values_[static_cast<std::size_t>(i)]->setText(
+            value
+                ? FormatValue(*value, kParameters[static_cast<std::size_t>(i)].decimals, separator_)
+                : QString());
+    }
+    note_->setPlainText(entry.note);
+}
+
+QString JournalEntryForm::check(JournalEntry& entry) const {
+    entry.taken = ToMinute(date_->dateTime());
+    bool any = false;
+    for (int i = 0; i < kParameterCount; ++i) {
+        const ParameterInfo& info = kParameters[static_cast<std::size_t>(i)];
+        const QString text = values_[static_cast<std::size_t>(i)]->text().trimmed();
+        auto& value = entry.values[static_cast<std::size_t>(i)];
+        value.reset();
+        if (text.isEmpty()) {
+            continue;
+        }
+        const auto parsed = ParseValue(text, separator_);
+        if (!parsed || *parsed < info.minValue || *parsed > info.maxValue) {
+            return QStringLiteral("Значение поля «%1» должно быть от %2 до %3.")
+                .arg(QString::fromUtf8(info.caption), FormatValue(info.minValue, 0, separator_),
+                     FormatValue(info.maxValue, 0, separator_));
+        }
+        value = *parsed;
+        any = true;
+    }
+    entry.note = note_->toPlainText();
+    if (!any && entry.note.trimmed().isEmpty()) {
+        return QStringLiteral("Введите хотя бы одно значение.");
+    }
+    if (entry.taken > JournalNow().addDays(1)) {
+        return QStringLiteral("Дата измерения в будущем.");
+    }
+    if (dateTaken_ && dateTaken_(entry.taken)) {
+        return QStringLiteral("Запись с этой датой и временем уже есть.");
+    }
+    return {};
+}
+
+void JournalEntryForm::accept() {
+    JournalEntry entry = entry_;
+    const QString refusal = check(entry);
+    if (!refusal.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, title_, refusal, QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    entry_ = entry;
+    QDialog::accept();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+#include <QLineEdit>
+#include <array>
+#include <functional>
+
+#include "journal_parameters.h"
+
+class QDateTimeEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// A value of the entry form: empty means "not measured" and stays empty when
+// the field is left. Digits and one decimal separator; "." or "," typed
+// becomes the separator, as in the program's number fields.
+class JournalValueEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    JournalValueEdit(const QString& separator, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString separator_;
+};
+
+// The modal form of one entry ("Запись журнала"): the date and time to the
+// minute and one field per parameter, and the note. OK checks everything
+// and refuses with a message box, the form staying open as it was.
+class JournalEntryForm : public QDialog {
+    Q_OBJECT
+public:
+    // Whether another entry has this date and time.
+    using DateTaken = std::function<bool(const QDateTime&)>;
+
+    JournalEntryForm(const QString& separator, const QString& title, DateTaken dateTaken,
+                     QWidget* parent = nullptr);
+
+    // Fills the form from an entry (for a change).
+    void setEntry(const JournalEntry& entry);
+    // The entry the form holds (after it was accepted).
+    JournalEntry entry() const { return entry_; }
+
+    void accept() override;
+
+private:
+    // The refusal of the form's contents, or an empty text when they are fine.
+    QString check(JournalEntry& entry) const;
+
+    QString separator_;
+    QString title_;
+    DateTaken dateTaken_;
+    QDateTimeEdit* date_;
+    std::array<JournalValueEdit*, kParameterCount> values_{};
+    QPlainTextEdit* note_;
+    JournalEntry entry_;
+};

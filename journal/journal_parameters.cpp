@@ -1,0 +1,74 @@
+#include "journal_parameters.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+
+QString FormatValue(double value, int decimals, const QString& separator) {
+    if (std::round(value * std::pow(10.0, decimals)) == 0) {
+        value = 0;  // no "-0,00"
+    }
+    return QString::number(value, 'f', decimals).replace(u'.', separator);
+}
+
+std::optional<double> ParseValue(const QString& text, const QString& separator) {
+    QString plain = text.trimmed();
+    if (separator != QStringLiteral(".")) {
+        plain.replace(separator, QStringLiteral("."));
+    }
+    static const QRegularExpression kNumber(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)$"));
+    if (!kNumber.match(plain).hasMatch()) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const double value = QLocale::c().toDouble(plain, &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+QString DateText(const QDateTime& taken) {
+    return taken.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+QDateTime DateFromText(const QString& text) {
+    // Read by hand: QDateTime::fromString with a format takes tens of
+    // microseconds a call, which a journal of 10,000 entries would feel.
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() != 16 || trimmed[4] != u'-' || trimmed[7] != u'-' || trimmed[10] != u' ' ||
+        trimmed[13] != u':') {
+        return {};
+    }
+    auto number = [&trimmed](int from, int length) {
+        int value = 0;
+        for (int i = from; i < from + length; ++i) {
+            const QChar c = trimmed[i];
+            if (c < u'0' || c > u'9') {
+                return -1;
+            }
+            value = value * 10 + (c.unicode() - u'0');
+        }
+        return value;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const int hour = number(11, 2);
+    const int minute = number(14, 2);
+    if (!date.isValid() || hour < 0 || hour > 23 || minute < 0 || minute > 59) {
+        return {};
+    }
+    return QDateTime(date, QTime(hour, minute), Qt::UTC);
+}
+
+QDateTime ToMinute(const QDateTime& taken) {
+    const QTime time = taken.time();
+    return QDateTime(taken.date(), QTime(time.hour(), time.minute()), Qt::UTC);
+}
+
+QDateTime JournalNow() {
+    return ToMinute(QDateTime::currentDateTime());
+}
+
+QDateTime LocalTime(const QDateTime& taken) {
+    return QDateTime(taken.date(), taken.time());
+}

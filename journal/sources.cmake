@@ -1,0 +1,12 @@
+# The measurement journal: the database, the table model, the entry form,
+# CSV, the chart and the window (the static library pelagrum_journal), and the
+# plugin's entry point (pelagrum_journal_plugin, in CMakeLists.txt).
+target_sources(pelagrum_journal PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/journal_chart.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journal_csv.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journal_database.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journal_entry_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journal_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journal_model.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journal_parameters.cpp
+)

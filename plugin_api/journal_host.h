@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QtPlugin>
+
+class QSettings;
+class QWidget;
+
+// What the measurement journal gets from the program: the plugin reaches
+// nothing of the program but through this interface, which the program
+// implements (app/journal_launcher.h).
+class JournalHost {
+public:
+    virtual ~JournalHost() = default;
+
+    // The caption of the program's message boxes.
+    virtual QString applicationTitle() const = 0;
+    // The decimal separator of the numbers the program shows and reads.
+    virtual QString decimalSeparator() const = 0;
+    // The program's settings file, or nullptr when settings are off. The
+    // journal keeps its entries under the group "Journal".
+    virtual QSettings* settings() = 0;
+    // The folder of the user's data (the journal's database lives there).
+    virtual QString dataFolder() const = 0;
+    // Fills the consumption page's fields (each through the field's own
+    // rules) and brings the main window forward at that page.
+    virtual void transferToConsumption(double calciumDrop, double khDrop, int days) = 0;
+};
+
+// The plugin's side: one window, made on the first call and brought to the
+// front on the next.
+class JournalPlugin {
+public:
+    virtual ~JournalPlugin() = default;
+    // Opens the journal window (or brings it to the front) and returns it.
+    // The window belongs to the plugin until closeJournal().
+    virtual QWidget* openJournal(JournalHost* host) = 0;
+    // The journal window when it exists.
+    virtual QWidget* journalWindow() const = 0;
+    // Closes and destroys the window.
+    virtual void closeJournal() = 0;
+};
+
+#define PELAGRUM_JOURNAL_PLUGIN_IID "example.pelagrum.JournalPlugin/1"
+Q_DECLARE_INTERFACE(JournalPlugin, PELAGRUM_JOURNAL_PLUGIN_IID)

@@ -1,0 +1,758 @@
+// The journal's parts on a real SQLite file in a temporary folder: the
+// database, the table's texts, the entry form, the chart, the consumption
+// line, the files it must leave alone, CSV, and two programs writing at once.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTest>
+#include <iostream>
+#include <thread>
+
+#ifdef PELAGRUM_HAVE_CHARTS
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#endif
+
+#include "gui_test_support.h"
+#include "journal/journal_chart.h"
+#include "journal/journal_csv.h"
+#include "journal/journal_database.h"
+#include "journal/journal_entry_form.h"
+#include "journal/journal_form.h"
+#include "journal/journal_model.h"
+#include "journal_test_support.h"
+
+namespace {
+
+using P = Parameter;
+
+class JournalTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+    void TearDown() override { form_.reset(); }
+    QString path() const { return folder_.filePath(QStringLiteral("journal.sqlite")); }
+    QString file(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+
+    // The window on the journal file, shown.
+    JournalForm* openForm() {
+        form_ = std::make_unique<JournalForm>(&host_, path());
+        ShowAndActivate(form_.get());
+        return form_.get();
+    }
+    QTableView* table() { return Find<QTableView>(form_.get(), "JournalTable"); }
+    void selectRows(std::initializer_list<int> rows) {
+        table()->clearSelection();
+        for (int row : rows) {
+            table()->selectionModel()->select(
+                table()->model()->index(row, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+
+    QTemporaryDir folder_;
+    TestHost host_{folder_.path()};
+    std::unique_ptr<JournalForm> form_;
+};
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST_F(JournalTest, EntriesAreAddedChangedDeletedAndStayAfterReopening) {
+    qint64 kept = 0;
+    {
+        JournalDatabase db(path());
+        ASSERT_TRUE(db.writable()) << db.problem().toStdString();
+        JournalEntry first = MakeEntry("2026-12-01 08:30", {{P::Calcium, 420}, {P::Kh, 8.5}});
+        JournalEntry second =
+            MakeEntry("2026-12-08 09:00", {{P::Ph, 8.12}}, QStringLiteral("после подмены"));
+        JournalEntry third = MakeEntry("2026-12-15 10:15", {{P::Magnesium, 1320}});
+        ASSERT_TRUE(db.add(first)) << db.lastError().toStdString() << "/"
+                                   << db.problem().toStdString() << int(db.access());
+        ASSERT_TRUE(db.add(second));
+        ASSERT_TRUE(db.add(third));
+        EXPECT_NE(first.id, second.id);
+        second.values[static_cast<int>(P::Ph)] = 8.2;
+        second.taken = DateFromText(QStringLiteral("2026-12-09 07:45"));
+        ASSERT_TRUE(db.update(second));
+        ASSERT_TRUE(db.remove({third.id}));
+        kept = second.id;
+    }
+    JournalDatabase reopened(path());
+    ASSERT_TRUE(reopened.writable());
+    const auto entries = reopened.entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].id, kept);  // newest first
+    EXPECT_EQ(DateText(entries[0].taken), QStringLiteral("2026-12-09 07:45"));
+    EXPECT_EQ(entries[0].value(P::Ph), 8.2);
+    EXPECT_FALSE(entries[0].value(P::Calcium).has_value());
+    EXPECT_EQ(entries[0].note, QStringLiteral("после подмены"));
+    EXPECT_EQ(entries[1].value(P::Kh), 8.5);
+    EXPECT_TRUE(reopened.hasDate(entries[1].taken));
+    EXPECT_FALSE(reopened.hasDate(entries[1].taken, entries[1].id));
+
+    // The schema carries its version.
+    QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+    raw.setDatabaseName(path());
+    ASSERT_TRUE(raw.open());
+    {
+        QSqlQuery query(raw);
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version")) && query.next());
+        EXPECT_EQ(query.value(0).toInt(), JournalDatabase::kSchemaVersion);
+    }
+    raw.close();
+    raw = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+}
+
+TEST_F(JournalTest, TheSameDateAndTimeIsRefusedByTheDatabase) {
+    JournalDatabase db(path());
+    JournalEntry first = MakeEntry("2026-12-01 08:30", {{P::Calcium, 420}});
+    JournalEntry again = MakeEntry("2026-12-01 08:30", {{P::Calcium, 430}});
+    ASSERT_TRUE(db.add(first));
+    EXPECT_FALSE(db.add(again));
+    EXPECT_EQ(db.count(), 1);
+}
+
+TEST_F(JournalTest, TheTableShowsTheFormsDecimalsAndEmptyCellsForWhatWasNotMeasured) {
+    JournalModel model(QStringLiteral(","));
+    model.setEntries({MakeEntry("2026-12-17 08:30",
+                                {{P::Calcium, 425},
+                                 {P::Kh, 8.5},
+                                 {P::Magnesium, 0},
+                                 {P::Nitrate, 5.126},
+                                 {P::Phosphate, 0.035},
+                                 {P::Salinity, 35},
+                                 {P::Temperature, 25.55},
+                                 {P::Ph, 8.1}},
+                                QStringLiteral("Заметка; с точкой с запятой")),
+                      MakeEntry("2026-12-10 20:05", {{P::Kh, 7.25}})});
+    EXPECT_EQ(JournalModel::captions(),
+              QStringList({"Дата и время", "Ca (ppm)", "KH (°dKH)", "Mg (ppm)", "NO3 (ppm)",
+                           "PO4 (ppm)", "Соленость (psu)", "Температура (°C)", "pH", "Заметка"}));
+    for (int column = 0; column < JournalModel::kColumnCount; ++column) {
+        EXPECT_EQ(model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
+                  JournalModel::captions().at(column));
+    }
+    auto row = [&model](int r) {
+        QStringList texts;
+        for (int column = 0; column < model.columnCount(); ++column) {
+            texts << model.data(model.index(r, column)).toString();
+        }
+        return texts;
+    };
+    EXPECT_EQ(row(0), QStringList({"2026-12-17 08:30", "425", "8,50", "0", "5,13", "0,035", "35,00",
+                                   "25,6", "8,10", "Заметка; с точкой с запятой"}));
+    EXPECT_EQ(row(1), QStringList({"2026-12-10 20:05", "", "7,25", "", "", "", "", "", "", ""}));
+
+    // A new entry takes its place by date; only its row is announced.
+    int inserted = -1;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted,
+                     [&inserted](const QModelIndex&, int first, int) { inserted = first; });
+    model.insertEntry(MakeEntry("2026-12-12 12:00", {{P::Calcium, 430}}));
+    EXPECT_EQ(inserted, 1);
+    EXPECT_EQ(model.data(model.index(1, 0)).toString(), QStringLiteral("2026-12-12 12:00"));
+}
+
+// The entry form's refusals: each in a box with the program's title, the
+// form open afterwards with what was typed, nothing saved.
+TEST_F(JournalTest, TheEntryFormRefusesBadInputAndStaysOpen) {
+    JournalDatabase db(path());
+    JournalEntry existing = MakeEntry("2026-12-01 08:30", {{P::Calcium, 420}});
+    ASSERT_TRUE(db.add(existing));
+
+    struct Case {
+        const char* field;  // typed into, or nullptr
+        const char* typed;
+        QDateTime taken;
+        const char* message;
+    };
+    const QDateTime now = ToMinute(QDateTime::currentDateTime());
+    const Case cases[] = {
+        {"JournalCaEdit", "2001", now, "Значение поля «Ca (ppm)» должно быть от 0 до 2000."},
+        {"JournalKhEdit", "40,5", now, "Значение поля «KH (°dKH)» должно быть от 0 до 40."},
+        {"JournalPhEdit", "4,9", now, "Значение поля «pH» должно быть от 5 до 10."},
+        {"JournalPo4Edit", ",", now, "Значение поля «PO4 (ppm)» должно быть от 0 до 10."},
+        {nullptr, "", now, "Введите хотя бы одно значение."},
+        {"JournalMgEdit", "1300", now.addDays(1).addSecs(120), "Дата измерения в будущем."},
+        {"JournalMgEdit", "1300", existing.taken, "Запись с этой датой и временем уже есть."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        JournalEntryForm form(QStringLiteral(","), host_.applicationTitle(),
+                              [&db](const QDateTime& taken) { return db.hasDate(taken); });
+        ShowAndActivate(&form);
+        Find<QDateTimeEdit>(&form, "JournalDateEdit")->setDateTime(LocalTime(c.taken));
+        if (c.field) {
+            TypeInto(Find<QWidget>(&form, c.field), QString::fromUtf8(c.typed));
+        }
+        MessageBoxAnswerer answerer;
+        Click(Find<QPushButton>(&form, "JournalEntryOkButton"));
+        ASSERT_TRUE(QTest::qWaitFor([&answerer] { return !answerer.seen().empty(); }, 5000));
+        EXPECT_EQ(answerer.seen().front().title, QStringLiteral("Пелагрум"));
+        EXPECT_EQ(answerer.seen().front().text, QString::fromUtf8(c.message));
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_NE(form.result(), QDialog::Accepted);
+        if (c.field) {
+            EXPECT_EQ(Find<QLineEdit>(&form, c.field)->text(), QString::fromUtf8(c.typed));
+        }
+    }
+    EXPECT_EQ(db.count(), 1);
+}
+
+TEST_F(JournalTest, TheEntryFormTakesTheLocalesSeparatorAndLeavesEmptyFieldsEmpty) {
+    JournalEntryForm form(QStringLiteral(","), host_.applicationTitle(), {});
+    ShowAndActivate(&form);
+    auto* kh = Find<QLineEdit>(&form, "JournalKhEdit");
+    TypeInto(kh, QStringLiteral("8.5x"));
+    EXPECT_EQ(kh->text(), QStringLiteral("8,5"));
+    auto* ca = Find<QLineEdit>(&form, "JournalCaEdit");
+    FocusOn(ca);
+    FocusOn(kh);
+    EXPECT_EQ(ca->text(), QString());
+    Click(Find<QPushButton>(&form, "JournalEntryOkButton"));
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.entry().value(P::Kh), 8.5);
+    EXPECT_FALSE(form.entry().value(P::Calcium).has_value());
+}
+
+TEST_F(JournalTest, AddingEditingAndDeletingThroughTheWindow) {
+    openForm();
+    ASSERT_TRUE(AnswerModal(
+        [this] { Click(Find<QPushButton>(form_.get(), "JournalAddButton")); },
+        [](QWidget* dialog) {
+            EXPECT_EQ(dialog->objectName(), QStringLiteral("JournalEntryForm"));
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Запись журнала"));
+            Find<QDateTimeEdit>(dialog, "JournalDateEdit")
+                ->setDateTime(LocalTime(DateFromText(QStringLiteral("2026-12-01 08:30"))));
+            TypeInto(Find<QWidget>(dialog, "JournalKhEdit"), QStringLiteral("8,5"));
+            Click(Find<QPushButton>(dialog, "JournalEntryOkButton"));
+        }));
+    ASSERT_EQ(table()->model()->rowCount(), 1);
+    EXPECT_EQ(table()->model()->index(0, 2).data().toString(), QStringLiteral("8,50"));
+    EXPECT_EQ(JournalDatabase(path()).count(), 1);
+
+    selectRows({0});
+    ASSERT_TRUE(AnswerModal(
+        [this] { Click(Find<QPushButton>(form_.get(), "JournalEditButton")); },
+        [](QWidget* dialog) {
+            EXPECT_EQ(Find<QLineEdit>(dialog, "JournalKhEdit")->text(), QStringLiteral("8,50"));
+            TypeInto(Find<QWidget>(dialog, "JournalCaEdit"), QStringLiteral("415"));
+            Click(Find<QPushButton>(dialog, "JournalEntryOkButton"));
+        }));
+    EXPECT_EQ(table()->model()->index(0, 1).data().toString(), QStringLiteral("415"));
+    EXPECT_EQ(JournalDatabase(path()).entries().front().value(P::Calcium), 415);
+
+    // A No keeps the entry, a Yes deletes it.
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        selectRows({0});
+        ASSERT_TRUE(
+            AnswerModal([this] { Click(Find<QPushButton>(form_.get(), "JournalDeleteButton")); },
+                        [answer](QWidget* dialog) {
+                            auto* box = qobject_cast<QMessageBox*>(dialog);
+                            ASSERT_NE(box, nullptr);
+                            EXPECT_EQ(box->windowTitle(), QStringLiteral("Пелагрум"));
+                            box->button(answer)->click();
+                        }));
+    }
+    EXPECT_EQ(table()->model()->rowCount(), 0);
+    EXPECT_EQ(JournalDatabase(path()).count(), 0);
+}
+
+TEST_F(JournalTest, SeveralSelectedRowsAreDeletedAtOnce) {
+    {
+        JournalDatabase db(path());
+        for (const char* taken : {"2026-12-01 08:30", "2026-12-02 08:30", "2026-12-03 08:30"}) {
+            JournalEntry entry = MakeEntry(taken, {{P::Kh, 8}});
+            ASSERT_TRUE(db.add(entry));
+        }
+    }
+    openForm();
+    selectRows({0, 2});
+    ASSERT_TRUE(
+        AnswerModal([this] { Click(Find<QPushButton>(form_.get(), "JournalDeleteButton")); },
+                    [](QWidget* dialog) {
+                        qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::Yes)->click();
+                    }));
+    ASSERT_EQ(table()->model()->rowCount(), 1);
+    EXPECT_EQ(table()->model()->index(0, 0).data().toString(), QStringLiteral("2026-12-02 08:30"));
+    EXPECT_EQ(JournalDatabase(path()).count(), 1);
+}
+
+#ifdef PELAGRUM_HAVE_CHARTS
+QList<QPointF> ValuePoints(QChartView* view) {
+    for (QAbstractSeries* series : view->chart()->series()) {
+        if (auto* line = qobject_cast<QLineSeries*>(series)) {
+            return line->points();
+        }
+    }
+    return {};
+}
+
+QAreaSeries* Band(QChartView* view) {
+    for (QAbstractSeries* series : view->chart()->series()) {
+        if (auto* area = qobject_cast<QAreaSeries*>(series)) {
+            return area;
+        }
+    }
+    return nullptr;
+}
+
+#endif
+
+TEST_F(JournalTest, TheChartShowsTheMeasuredPointsTheBandAndThePeriod) {
+#ifndef PELAGRUM_HAVE_CHARTS
+    GTEST_SKIP() << "the chart is not part of this build (no Qt Charts)";
+#else
+    {
+        JournalDatabase db(path());
+        for (auto entry : {MakeEntry("2026-08-01 08:00", {{P::Kh, 7.5}}),
+                           MakeEntry("2026-10-20 08:00", {{P::Calcium, 430}}),
+                           MakeEntry("2026-11-20 09:30", {{P::Kh, 8.1}}),
+                           MakeEntry("2026-12-10 08:00", {{P::Kh, 8.4}}),
+                           MakeEntry("2026-12-17 08:00", {{P::Calcium, 410}})}) {
+            ASSERT_TRUE(db.add(entry));
+        }
+    }
+    openForm();
+    auto* view = Find<QChartView>(form_.get(), "JournalChart");
+    auto* panel = form_->findChild<JournalChartPanel*>();
+    ASSERT_NE(panel, nullptr);
+    auto At = [panel](const char* taken) {
+        return panel->xOf(DateFromText(QString::fromLatin1(taken)));
+    };
+    auto* parameter = Find<QComboBox>(form_.get(), "JournalChartParameter");
+    auto* period = Find<QComboBox>(form_.get(), "JournalChartPeriod");
+    ASSERT_EQ(parameter->count(), 8);
+    EXPECT_EQ(parameter->itemText(5), QStringLiteral("Соленость (psu)"));
+    EXPECT_EQ(period->count(), 3);
+    EXPECT_EQ(period->itemText(0), QStringLiteral("Все"));
+
+    parameter->setCurrentIndex(static_cast<int>(P::Kh));
+    // Only the entries where KH was measured, oldest first.
+    EXPECT_EQ(ValuePoints(view), QList<QPointF>({{At("2026-08-01 08:00"), 7.5},
+                                                 {At("2026-11-20 09:30"), 8.1},
+                                                 {At("2026-12-10 08:00"), 8.4}}));
+    QAreaSeries* band = Band(view);
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->lowerSeries()->at(0).y(), 7.0);
+    EXPECT_EQ(band->upperSeries()->at(0).y(), 9.0);
+
+    // Counted back from the newest entry (17 December), not from today.
+    period->setCurrentIndex(2);  // 30 days
+    EXPECT_EQ(ValuePoints(view),
+              QList<QPointF>({{At("2026-11-20 09:30"), 8.1}, {At("2026-12-10 08:00"), 8.4}}));
+    period->setCurrentIndex(1);  // 90 days
+    EXPECT_EQ(ValuePoints(view).size(), 2);
+    period->setCurrentIndex(0);
+    EXPECT_EQ(ValuePoints(view).size(), 3);
+
+    // The band follows the target fields and is remembered per parameter.
+    Find<QDoubleSpinBox>(form_.get(), "JournalTargetLowEdit")->setValue(7.5);
+    EXPECT_EQ(band->lowerSeries()->at(0).y(), 7.5);
+    parameter->setCurrentIndex(static_cast<int>(P::Calcium));
+    EXPECT_EQ(Find<QDoubleSpinBox>(form_.get(), "JournalTargetLowEdit")->value(), 400);
+    EXPECT_EQ(band->upperSeries()->at(0).y(), 450);
+    EXPECT_EQ(ValuePoints(view).size(), 2);
+    parameter->setCurrentIndex(static_cast<int>(P::Kh));
+    EXPECT_EQ(Find<QDoubleSpinBox>(form_.get(), "JournalTargetLowEdit")->value(), 7.5);
+    host_.settings()->sync();
+    EXPECT_EQ(QSettings(host_.settings()->fileName(), QSettings::IniFormat)
+                  .value(QStringLiteral("Journal/Targets/kh/Low"))
+                  .toDouble(),
+              7.5);
+
+    // A hovered point shows its date and value.
+    EXPECT_EQ(panel->pointText({At("2026-11-20 10:00"), 8.0}),
+              QStringLiteral("20.11.2026 09:30: 8,10 °dKH"));
+#endif
+}
+
+TEST_F(JournalTest, TheDefaultTargetBandsAreThoseOfAReefTank) {
+    JournalChartPanel panel(QStringLiteral(","), nullptr);
+    auto* parameter = Find<QComboBox>(&panel, "JournalChartParameter");
+    const std::pair<double, double> expected[] = {{400, 450},   {7.0, 9.0},   {1250, 1400},
+                                                  {2, 10},      {0.03, 0.10}, {34.0, 35.5},
+                                                  {24.5, 26.5}, {7.9, 8.4}};
+    for (int i = 0; i < kParameterCount; ++i) {
+        parameter->setCurrentIndex(i);
+        EXPECT_DOUBLE_EQ(Find<QDoubleSpinBox>(&panel, "JournalTargetLowEdit")->value(),
+                         expected[i].first);
+        EXPECT_DOUBLE_EQ(Find<QDoubleSpinBox>(&panel, "JournalTargetHighEdit")->value(),
+                         expected[i].second);
+    }
+}
+
+TEST_F(JournalTest, TwoSelectedRowsShowTheDailyConsumptionAndTransferIt) {
+    {
+        JournalDatabase db(path());
+        for (auto entry : {MakeEntry("2026-12-01 08:00",
+                                     {{P::Calcium, 430}, {P::Kh, 8.6}, {P::Magnesium, 1350}}),
+                           MakeEntry("2026-12-11 08:00",
+                                     {{P::Calcium, 400}, {P::Kh, 4.3}, {P::Magnesium, 1335}}),
+                           MakeEntry("2026-12-13 20:00", {{P::Calcium, 405}, {P::Kh, 4.5}}),
+                           MakeEntry("2026-12-14 08:00", {{P::Magnesium, 1330}})}) {
+            ASSERT_TRUE(db.add(entry));
+        }
+    }
+    openForm();
+    auto* label = Find<QLabel>(form_.get(), "JournalConsumptionLabel");
+    auto* transfer = Find<QPushButton>(form_.get(), "JournalToConsumptionButton");
+    EXPECT_EQ(transfer->text(), QStringLiteral("Перенести в «Расход (Баллинг)»"));
+    struct Case {
+        std::initializer_list<int> rows;  // newest first: 0 is 14 December
+        const char* text;
+        bool transferable;
+    };
+    const Case cases[] = {
+        {{3, 2}, "Расход в сутки: Ca 3,0 ppm, KH 0,43 °dKH, Mg 1,5 ppm", true},
+        {{2, 1}, "Расход в сутки: Ca -2,0 ppm, KH -0,08 °dKH", true},  // a rise, no Mg
+        {{1, 0}, "", false},                                           // nothing measured in both
+        {{0, 3}, "Расход в сутки: Mg 1,5 ppm", false},
+        {{2}, "", false},
+        {{0, 1, 2}, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        selectRows(c.rows);
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(transfer->isEnabled(), c.transferable);
+    }
+    // 1 December 08:00 to 13 December 20:00: 12.5 days, to even: 12; 11
+    // December 08:00 to 13 December 20:00, a rise: 0 in 2 days.
+    selectRows({1, 3});
+    Click(transfer);
+    selectRows({2, 3});
+    Click(transfer);
+    selectRows({1, 2});
+    Click(transfer);
+    ASSERT_EQ(host_.transfers.size(), 3u);
+    EXPECT_DOUBLE_EQ(host_.transfers[0].calcium, 25);
+    EXPECT_DOUBLE_EQ(host_.transfers[0].kh, 4.1);
+    EXPECT_EQ(host_.transfers[0].days, 12);
+    EXPECT_DOUBLE_EQ(host_.transfers[1].calcium, 30);
+    EXPECT_DOUBLE_EQ(host_.transfers[1].kh, 4.3);
+    EXPECT_EQ(host_.transfers[1].days, 10);
+    EXPECT_DOUBLE_EQ(host_.transfers[2].calcium, 0);
+    EXPECT_DOUBLE_EQ(host_.transfers[2].kh, 0);
+    EXPECT_EQ(host_.transfers[2].days, 2);  // 2.5 days: to even
+}
+
+// Files the journal cannot take as its own are never changed: the window
+// says what is wrong and where, and works read-only or empty.
+TEST_F(JournalTest, FilesThatAreNotAWritableJournalAreLeftAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+        JournalDatabase::Access access;
+        const char* says;
+    };
+    auto sqlite = [](const QString& path, const QStringList& statements) {
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
+            db.setDatabaseName(path);
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            for (const QString& statement : statements) {
+                ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("make"));
+    };
+    auto journal = [](const QString& path) {
+        JournalDatabase db(path);
+        JournalEntry entry = MakeEntry("2026-12-01 08:00", {{P::Kh, 8}});
+        ASSERT_TRUE(db.add(entry));
+    };
+    const Case cases[] = {
+        {"not a database", [](const QString& path) { Write(path, "Ca;KH\n420;8,5\n"); },
+         JournalDatabase::Access::Unavailable, "не является базой данных журнала"},
+        {"corrupt",
+         [&](const QString& path) {
+             journal(path);
+             QByteArray bytes = Bytes(path);
+             for (qsizetype i = 100; i < bytes.size(); ++i) {
+                 bytes[i] = static_cast<char>(0xA5 ^ (i & 0xFF));
+             }
+             Write(path, bytes);
+         },
+         JournalDatabase::Access::Unavailable, "поврежден"},
+        {"another program's database",
+         [&](const QString& path) {
+             sqlite(path, {QStringLiteral("CREATE TABLE contacts (name TEXT)"),
+                           QStringLiteral("INSERT INTO contacts VALUES ('x')")});
+         },
+         JournalDatabase::Access::Unavailable, "другой программе"},
+        {"a newer version",
+         [&](const QString& path) {
+             journal(path);
+             sqlite(path, {QStringLiteral("ALTER TABLE entries ADD COLUMN alkalinity REAL"),
+                           QStringLiteral("PRAGMA user_version = 2")});
+         },
+         JournalDatabase::Access::ReadOnly, "более новой версией"},
+        {"no permission to write",
+         [&](const QString& path) {
+             journal(path);
+             QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+         },
+         JournalDatabase::Access::ReadOnly, "Нет права записи"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(path());
+        c.make(path());
+        if (c.access == JournalDatabase::Access::ReadOnly && QFileInfo(path()).isWritable() &&
+            !QString::fromUtf8(c.says).contains(QStringLiteral("новой"))) {
+            // The superuser may write any file: there is no such file for it.
+            std::cout << "not tried: " << c.name << " (the superuser may write any file)\n";
+            continue;
+        }
+        const QByteArray before = Bytes(path());
+        openForm();
+        EXPECT_EQ(form_->database().access(), c.access);
+        auto* status = Find<QLabel>(form_.get(), "JournalStatusLabel");
+        EXPECT_TRUE(status->isVisible());
+        EXPECT_TRUE(status->text().contains(QString::fromUtf8(c.says)))
+            << status->text().toStdString();
+        EXPECT_TRUE(status->text().contains(QDir::toNativeSeparators(path())));
+        EXPECT_FALSE(Find<QPushButton>(form_.get(), "JournalAddButton")->isEnabled());
+        EXPECT_FALSE(Find<QPushButton>(form_.get(), "JournalImportButton")->isEnabled());
+        const int rows = table()->model()->rowCount();
+        EXPECT_EQ(rows, c.access == JournalDatabase::Access::ReadOnly ? 1 : 0);
+        if (rows > 0) {
+            selectRows({0});
+            EXPECT_FALSE(Find<QPushButton>(form_.get(), "JournalDeleteButton")->isEnabled());
+        }
+        JournalEntry entry = MakeEntry("2026-12-02 08:00", {{P::Kh, 8}});
+        EXPECT_FALSE(form_->database().add(entry));
+        form_.reset();
+        EXPECT_EQ(Bytes(path()), before);
+        EXPECT_FALSE(QFile::exists(path() + QStringLiteral("-journal")));
+    }
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST_F(JournalTest, CsvExportAndImportGiveBackTheSameJournal) {
+    {
+        JournalDatabase db(path());
+        for (auto entry : {MakeEntry("2026-12-17 08:30", {{P::Kh, 8.5}, {P::Phosphate, 0.035}},
+                                     QStringLiteral("шум; \"кавычки\"\nи новая строка")),
+                           MakeEntry("2026-12-01 21:05", {{P::Calcium, 420}, {P::Ph, 8.1}}),
+                           MakeEntry("2026-11-20 07:00", {}, QStringLiteral("только заметка"))}) {
+            ASSERT_TRUE(db.add(entry));
+        }
+    }
+    openForm();
+    ASSERT_TRUE(form_->exportTo(file("export.csv")));
+    const QByteArray bytes = Bytes(file("export.csv"));
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString text = QString::fromUtf8(bytes.mid(3));
+    EXPECT_EQ(
+        text,
+        QStringLiteral(
+            "Дата и время;Ca (ppm);KH (°dKH);Mg (ppm);NO3 (ppm);PO4 (ppm);Соленость (psu);"
+            "Температура (°C);pH;Заметка\r\n"
+            "2026-11-20 07:00;;;;;;;;;только заметка\r\n"
+            "2026-12-01 21:05;420;;;;;;;8,10;\r\n"
+            "2026-12-17 08:30;;8,50;;;0,035;;;;\"шум; \"\"кавычки\"\"\nи новая строка\"\r\n"));
+    const auto exported = form_->database().entries();
+    form_.reset();
+
+    QFile::remove(path());
+    openForm();
+    MessageBoxAnswerer answerer;
+    form_->importFrom(file("export.csv"));
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    EXPECT_EQ(answerer.seen()[0].title, QStringLiteral("Пелагрум"));
+    EXPECT_EQ(answerer.seen()[0].text,
+              QStringLiteral("Импортировано: 3, пропущено (уже в журнале): 0"));
+    const auto imported = form_->database().entries();
+    ASSERT_EQ(imported.size(), exported.size());
+    for (std::size_t i = 0; i < imported.size(); ++i) {
+        EXPECT_EQ(imported[i].taken, exported[i].taken);
+        EXPECT_EQ(imported[i].values, exported[i].values);
+        EXPECT_EQ(imported[i].note, exported[i].note);
+    }
+    EXPECT_EQ(table()->model()->rowCount(), 3);
+}
+
+TEST_F(JournalTest, ImportTakesCommasAndPointsAndSkipsDatesAlreadyInTheJournal) {
+    {
+        JournalDatabase db(path());
+        JournalEntry entry = MakeEntry("2026-12-01 08:00", {{P::Kh, 8}});
+        ASSERT_TRUE(db.add(entry));
+    }
+    Write(file("points.csv"),
+          "Date,Ca,KH,Mg,NO3,PO4,Salinity,Temperature,pH,Note\n"
+          "2026-12-01 08:00,,8.2,,,,,,,\n"
+          "2026-12-02 08:00,425,8.25,,,,,,,\"a, b\"\n"
+          "2026-12-02 08:00,426,,,,,,,,same date twice\n");
+    openForm();
+    MessageBoxAnswerer answerer;
+    form_->importFrom(file("points.csv"));
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    EXPECT_EQ(answerer.seen()[0].text,
+              QStringLiteral("Импортировано: 1, пропущено (уже в журнале): 2"));
+    const auto entries = form_->database().entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].value(P::Kh), 8.25);
+    EXPECT_EQ(entries[0].note, QStringLiteral("a, b"));
+    EXPECT_EQ(entries[1].value(P::Kh), 8);  // the existing entry stays as it was
+}
+
+TEST_F(JournalTest, AFileWithABadLineImportsNothingAndSaysWhichLines) {
+    const QByteArray header =
+        "Дата и время;Ca (ppm);KH (°dKH);Mg (ppm);NO3 (ppm);PO4 (ppm);Соленость (psu);"
+        "Температура (°C);pH;Заметка\n";
+    const QByteArray good = "2026-12-01 08:00;420;8,50;;;;;;;\n";
+    struct Case {
+        const char* name;
+        QByteArray lines;
+        const char* listed;
+    };
+    const Case cases[] = {
+        {"bad date", "2026-13-01 08:00;420;;;;;;;;\n",
+         "Строка 3: неверная дата «2026-13-01 08:00»"},
+        {"no time", "2026-12-02;420;;;;;;;;\n", "Строка 3: неверная дата «2026-12-02»"},
+        {"out of range", "2026-12-02 08:00;2001;;;;;;;;\n",
+         "Строка 3: значение 2001 в столбце «Ca (ppm)» вне диапазона от 0 до 2000"},
+        {"not a number", "2026-12-02 08:00;;8,5,1;;;;;;;\n",
+         "Строка 3: неверное число «8,5,1» в столбце «KH (°dKH)»"},
+        {"fields", "2026-12-02 08:00;420;8,5\n", "Строка 3: неверное число полей (3 вместо 10)"},
+        {"long note", "2026-12-02 08:00;;;;;;;;;" + QByteArray(1001, 'x') + "\n",
+         "Строка 3: заметка длиннее 1000 знаков"},
+        {"open quote", "2026-12-02 08:00;;;;;;;;;\"no end\n", "Строка 3: кавычки не закрыты"},
+        {"not UTF-8", "2026-12-02 08:00;;;;;;;;;\xFF\xFE\n", "Строка 1: файл не в кодировке UTF-8"},
+    };
+    openForm();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(file("bad.csv"), header + good + c.lines);
+        MessageBoxAnswerer answerer;
+        form_->importFrom(file("bad.csv"));
+        ASSERT_EQ(answerer.seen().size(), 1u);
+        EXPECT_TRUE(answerer.seen()[0].text.startsWith(QStringLiteral("Ничего не импортировано")));
+        EXPECT_TRUE(answerer.seen()[0].text.contains(QString::fromUtf8(c.listed)))
+            << answerer.seen()[0].text.toStdString();
+        EXPECT_EQ(form_->database().count(), 0);
+    }
+
+    // At most the first 20 bad lines are listed, with the count of all.
+    QByteArray many = header;
+    for (int i = 0; i < 25; ++i) {
+        many += "yesterday;;;;;;;;;\n";
+    }
+    Write(file("bad.csv"), many);
+    MessageBoxAnswerer answerer;
+    form_->importFrom(file("bad.csv"));
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    const QString text = answerer.seen()[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("ошибок в строках файла: 25")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Строка 21:")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Строка 22:")));
+    EXPECT_EQ(form_->database().count(), 0);
+}
+
+// Two programs writing the same journal at once: each change waits for the
+// other's transaction, none is lost; the window shows the other's entries
+// when it is activated.
+TEST_F(JournalTest, TwoConnectionsWriteAtOnceAndTheWindowSeesTheOthersEntries) {
+    openForm();
+    constexpr int kEach = 100;
+    std::atomic<int> otherAdded{0};
+    std::thread other([this, &otherAdded] {
+        JournalDatabase db(path());
+        for (int i = 0; i < kEach; ++i) {
+            JournalEntry entry;
+            entry.taken = DateFromText(QStringLiteral("2025-01-01 00:00")).addSecs(i * 60);
+            entry.values[0] = 400;
+            if (db.add(entry)) {
+                ++otherAdded;
+            }
+        }
+    });
+    int added = 0;
+    for (int i = 0; i < kEach; ++i) {
+        JournalEntry entry;
+        entry.taken = DateFromText(QStringLiteral("2026-01-01 00:00")).addSecs(i * 60);
+        entry.values[1] = 8;
+        added += form_->database().add(entry) ? 1 : 0;
+    }
+    other.join();
+    EXPECT_EQ(added, kEach);
+    EXPECT_EQ(otherAdded.load(), kEach);
+    EXPECT_EQ(form_->database().count(), 2 * kEach);
+    form_->reloadIfChanged();
+    EXPECT_EQ(table()->model()->rowCount(), 2 * kEach);
+}
+
+}  // namespace
+
+namespace {
+
+// A long journal is read a page at a time as the table scrolls; the chart
+// and the CSV file take every entry all the same.
+TEST_F(JournalTest, ALongJournalIsReadAPageAtATime) {
+    constexpr int kEntries = 600;
+    {
+        JournalDatabase db(path());
+        std::vector<JournalEntry> entries;
+        for (int i = 0; i < kEntries; ++i) {
+            JournalEntry entry;
+            entry.taken = DateFromText(QStringLiteral("2026-12-01 08:00")).addSecs(-3600LL * i);
+            entry.values[static_cast<int>(P::Kh)] = 8;
+            entries.push_back(entry);
+        }
+        ASSERT_TRUE(db.addNew(entries).ok);
+    }
+    openForm();
+    QAbstractItemModel* model = table()->model();
+    EXPECT_EQ(model->rowCount(), JournalModel::kPageRows);
+#ifdef PELAGRUM_HAVE_CHARTS
+    Find<QComboBox>(form_.get(), "JournalChartParameter")->setCurrentIndex(static_cast<int>(P::Kh));
+    EXPECT_EQ(form_->findChild<JournalChartPanel*>()->points().size(), kEntries);
+#endif
+    // An entry older than the rows read comes with its page, not before.
+    JournalEntry oldest = MakeEntry("2025-01-01 08:00", {{P::Kh, 7}});
+    ASSERT_TRUE(form_->addEntry(oldest));
+    EXPECT_EQ(model->rowCount(), JournalModel::kPageRows);
+    table()->scrollToBottom();
+    while (model->canFetchMore({})) {
+        model->fetchMore({});
+    }
+    ASSERT_EQ(model->rowCount(), kEntries + 1);
+    EXPECT_EQ(model->index(kEntries, 0).data().toString(), QStringLiteral("2025-01-01 08:00"));
+    for (int row = 1; row < model->rowCount(); ++row) {
+        ASSERT_LT(model->index(row, 0).data().toString(),
+                  model->index(row - 1, 0).data().toString());
+    }
+    ASSERT_TRUE(form_->exportTo(file("all.csv")));
+    EXPECT_EQ(Bytes(file("all.csv")).count("\r\n"), kEntries + 2);  // the header and every entry
+}
+
+}  // namespace
