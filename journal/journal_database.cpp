@@ -211,8 +211,12 @@ void JournalDatabase::open() {
             }
         }
         ok = ok && execute(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
-        if (!ok || !commit()) {
+        if (ok) {
+            ok = commit();
+        } else {
             rollback();
+        }
+        if (!ok) {
             problem_ = QStringLiteral("Не удалось подготовить файл журнала (%1): %2")
                            .arg(lastError_, where);
             db.close();
@@ -242,7 +246,17 @@ bool JournalDatabase::begin() {
 }
 
 bool JournalDatabase::commit() {
-    return execute(QStringLiteral("COMMIT"));
+    if (execute(QStringLiteral("COMMIT"))) {
+        return true;
+    }
+    rollback();
+    return false;
+}
+
+bool JournalDatabase::abandon(const QString& error) {
+    fail(error);
+    rollback();
+    return false;
 }
 
 void JournalDatabase::rollback() {
@@ -366,13 +380,10 @@ bool JournalDatabase::add(JournalEntry& entry) {
     query.prepare(InsertStatement());
     BindEntry(query, entry);
     if (!query.exec()) {
-        fail(query.lastError().text());
-        rollback();
-        return false;
+        return abandon(query.lastError().text());
     }
     const qint64 id = query.lastInsertId().toLongLong();
     if (!commit()) {
-        rollback();
         return false;
     }
     entry.id = id;
@@ -397,20 +408,12 @@ bool JournalDatabase::update(const JournalEntry& entry) {
     BindEntry(query, entry);
     query.bindValue(QStringLiteral(":id"), entry.id);
     if (!query.exec()) {
-        fail(query.lastError().text());
-        rollback();
-        return false;
+        return abandon(query.lastError().text());
     }
     if (query.numRowsAffected() != 1) {
-        fail(QStringLiteral("запись удалена другой копией программы"));
-        rollback();
-        return false;
+        return abandon(QStringLiteral("запись удалена другой копией программы"));
     }
-    if (!commit()) {
-        rollback();
-        return false;
-    }
-    return true;
+    return commit();
 }
 
 bool JournalDatabase::remove(const std::vector<qint64>& ids) {
@@ -425,16 +428,10 @@ bool JournalDatabase::remove(const std::vector<qint64>& ids) {
     for (qint64 id : ids) {
         query.bindValue(QStringLiteral(":id"), id);
         if (!query.exec()) {
-            fail(query.lastError().text());
-            rollback();
-            return false;
+            return abandon(query.lastError().text());
         }
     }
-    if (!commit()) {
-        rollback();
-        return false;
-    }
-    return true;
+    return commit();
 }
 
 JournalDatabase::ImportResult JournalDatabase::addNew(const std::vector<JournalEntry>& entries) {
@@ -454,14 +451,12 @@ JournalDatabase::ImportResult JournalDatabase::addNew(const std::vector<JournalE
     for (const JournalEntry& entry : entries) {
         BindEntry(query, entry);
         if (!query.exec()) {
-            fail(query.lastError().text());
-            rollback();
+            abandon(query.lastError().text());
             return result;
         }
         query.numRowsAffected() == 1 ? ++result.added : ++result.skipped;
     }
     if (!commit()) {
-        rollback();
         return result;
     }
     result.ok = true;

@@ -69,9 +69,12 @@ private:
     void open();
     bool execute(const QString& statement);
     bool begin();
+    // Commits the open transaction, or rolls it back when that fails.
     bool commit();
     void rollback();
     bool fail(const QString& error);
+    // Records `error` and rolls the open transaction back; false.
+    bool abandon(const QString& error);
 
     QString path_;
     QString connection_;

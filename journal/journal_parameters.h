@@ -64,8 +64,8 @@ std::optional<double> ParseValue(const QString& text, const QString& separator);
 QString DateText(const QDateTime& taken);
 // That text back; an invalid date for any other text.
 QDateTime DateFromText(const QString& text);
-// The wall-clock date and time of `taken` (of any time spec), to the minute,
-// as the journal keeps it.
+// The wall-clock date and time of `taken` (local, UTC or with an offset), to
+// the minute, as the journal keeps it.
 QDateTime ToMinute(const QDateTime& taken);
 // Now, as the journal keeps dates.
 QDateTime JournalNow();
