@@ -115,6 +115,7 @@ JournalChartPanel::JournalChartPanel(const QString& separator, QSettings* settin
     band_->setBorderColor(QColor(60, 170, 90, 120));
     chart->addSeries(band_);
     chart->addSeries(values_);
+    lineWidth_ = values_->pen().widthF();  // the theme's
     timeAxis_ = new QDateTimeAxis;
     timeAxis_->setFormat(QStringLiteral("dd.MM.yyyy"));
     valueAxis_ = new QValueAxis;
@@ -176,7 +177,11 @@ JournalChartPanel::JournalChartPanel(const QString& separator, QSettings* settin
 }
 
 double JournalChartPanel::xOf(const QDateTime& taken) const {
-    return static_cast<double>(taken.toMSecsSinceEpoch() - offsetMs_);
+    return xOf(taken.toMSecsSinceEpoch());
+}
+
+double JournalChartPanel::xOf(qint64 takenMs) const {
+    return static_cast<double>(takenMs - offsetMs_);
 }
 
 QDateTime JournalChartPanel::dateAt(double x) const {
@@ -255,8 +260,8 @@ void JournalChartPanel::refresh() {
     if (database_) {
         const auto measured = database_->series(parameter(), periodStart());
         drawnPoints_.reserve(static_cast<qsizetype>(measured.size()));
-        for (const auto& [taken, value] : measured) {
-            drawnPoints_.append(QPointF(xOf(taken), value));
+        for (const auto& [takenMs, value] : measured) {
+            drawnPoints_.append(QPointF(xOf(takenMs), value));
         }
     }
     redraw();
@@ -292,6 +297,13 @@ void JournalChartPanel::redraw() {
     const QList<QPointF>& points = drawnPoints_;
     values_->setName(parameter_->currentText());
     values_->setPointsVisible(points.size() <= kMaxMarkers);
+    // A dense series is drawn with a hairline: its points lie closer than
+    // the theme's line is wide, and a one-pixel line is the one the raster
+    // engine draws without outlining every segment: with 2,000 points (a
+    // journal of years) adding an entry took half as long again before.
+    QPen pen = values_->pen();
+    pen.setWidthF(points.size() <= kMaxMarkers ? lineWidth_ : 1.0);
+    values_->setPen(pen);
     values_->replace(Thinned(points));
 
     // The time axis spans the points (a day either side of a single one, the

@@ -45,6 +45,7 @@ public:
     // time; the journal's dates are wall-clock times, moved by today's
     // offset from UTC (one look-up for the whole series).
     double xOf(const QDateTime& taken) const;
+    double xOf(qint64 takenMs) const;  // taken.toMSecsSinceEpoch()
     QDateTime dateAt(double x) const;
     // The text a point shows when hovered: its date and value.
     QString pointText(const QPointF& point) const;
@@ -76,6 +77,7 @@ private:
 #ifdef PELAGRUM_HAVE_CHARTS
     QChartView* view_ = nullptr;
     QLineSeries* values_ = nullptr;
+    qreal lineWidth_ = 2;
     QLineSeries* bandLow_ = nullptr;
     QLineSeries* bandHigh_ = nullptr;
     QAreaSeries* band_ = nullptr;

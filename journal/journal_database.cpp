@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 
 namespace {
 
@@ -306,18 +307,22 @@ std::vector<JournalEntry> JournalDatabase::entries(const QDateTime& before, int 
     return result;
 }
 
-std::vector<std::pair<QDateTime, double>> JournalDatabase::series(Parameter parameter,
-                                                                  const QDateTime& from) const {
-    std::vector<std::pair<QDateTime, double>> result;
+std::vector<std::pair<qint64, double>> JournalDatabase::series(Parameter parameter,
+                                                               const QDateTime& from) const {
+    std::vector<std::pair<qint64, double>> result;
     if (access_ == Access::Unavailable) {
         return result;
     }
+    // The dates come as numbers and are sorted here: turning 10,000 date
+    // texts into strings and dates, and "ORDER BY taken" (which looks every
+    // row up from the date index), cost a long journal three times as much.
     const QString column = QString::fromLatin1(Info(parameter).key);
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT taken, %1 FROM entries WHERE %1 IS NOT NULL").arg(column) +
-                  (from.isValid() ? QStringLiteral(" AND taken >= :from") : QString()) +
-                  QStringLiteral(" ORDER BY taken"));
+    query.prepare(
+        QStringLiteral("SELECT unixepoch(taken) * 1000, %1 FROM entries WHERE %1 IS NOT NULL")
+            .arg(column) +
+        (from.isValid() ? QStringLiteral(" AND taken >= :from") : QString()));
     if (from.isValid()) {
         query.bindValue(QStringLiteral(":from"), DateText(from));
     }
@@ -326,8 +331,13 @@ std::vector<std::pair<QDateTime, double>> JournalDatabase::series(Parameter para
         return result;
     }
     while (query.next()) {
-        result.emplace_back(DateFromText(query.value(0).toString()), query.value(1).toDouble());
+        const QVariant taken = query.value(0);
+        if (!taken.isNull()) {
+            result.emplace_back(taken.toLongLong(), query.value(1).toDouble());
+        }
     }
+    std::sort(result.begin(), result.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     return result;
 }
 

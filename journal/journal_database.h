@@ -38,9 +38,9 @@ public:
     // newest first: the table reads a long journal a page at a time.
     std::vector<JournalEntry> entries(const QDateTime& before, int count) const;
     // The dates and values of one parameter where it was measured, oldest
-    // first, from `from` on (all when it is invalid).
-    std::vector<std::pair<QDateTime, double>> series(Parameter parameter,
-                                                     const QDateTime& from) const;
+    // first, from `from` on (all when it is invalid). Each date is its
+    // toMSecsSinceEpoch(): the wall-clock time read as UTC, as entries keep it.
+    std::vector<std::pair<qint64, double>> series(Parameter parameter, const QDateTime& from) const;
     // The date of the newest entry (invalid in an empty journal).
     QDateTime newest() const;
     int count() const;

@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <iostream>
 #include <thread>
 
@@ -328,11 +329,12 @@ TEST_F(JournalTest, TheChartShowsTheMeasuredPointsTheBandAndThePeriod) {
 #else
     {
         JournalDatabase db(path());
-        for (auto entry : {MakeEntry("2026-08-01 08:00", {{P::Kh, 7.5}}),
-                           MakeEntry("2026-10-20 08:00", {{P::Calcium, 430}}),
-                           MakeEntry("2026-11-20 09:30", {{P::Kh, 8.1}}),
+        // Not in the order of their dates: an old test entered late.
+        for (auto entry : {MakeEntry("2026-10-20 08:00", {{P::Calcium, 430}}),
                            MakeEntry("2026-12-10 08:00", {{P::Kh, 8.4}}),
-                           MakeEntry("2026-12-17 08:00", {{P::Calcium, 410}})}) {
+                           MakeEntry("2026-11-20 09:30", {{P::Kh, 8.1}}),
+                           MakeEntry("2026-12-17 08:00", {{P::Calcium, 410}}),
+                           MakeEntry("2026-08-01 08:00", {{P::Kh, 7.5}})}) {
             ASSERT_TRUE(db.add(entry));
         }
     }
@@ -735,7 +737,10 @@ TEST_F(JournalTest, ALongJournalIsReadAPageAtATime) {
     EXPECT_EQ(model->rowCount(), JournalModel::kPageRows);
 #ifdef PELAGRUM_HAVE_CHARTS
     Find<QComboBox>(form_.get(), "JournalChartParameter")->setCurrentIndex(static_cast<int>(P::Kh));
-    EXPECT_EQ(form_->findChild<JournalChartPanel*>()->points().size(), kEntries);
+    const QList<QPointF>& points = form_->findChild<JournalChartPanel*>()->points();
+    EXPECT_EQ(points.size(), kEntries);
+    EXPECT_TRUE(std::is_sorted(points.begin(), points.end(),
+                               [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); }));
 #endif
     // An entry older than the rows read comes with its page, not before.
     JournalEntry oldest = MakeEntry("2025-01-01 08:00", {{P::Kh, 7}});
