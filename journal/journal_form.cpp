@@ -16,7 +16,9 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "journal_chart.h"
 #include "journal_csv.h"
@@ -34,6 +36,18 @@ const QString kGeometryKey = QStringLiteral("Journal/Geometry");
 
 }  // namespace
 
+namespace {
+
+std::pair<const JournalEntry&, const JournalEntry&> InDateOrder(const JournalEntry& a,
+                                                                const JournalEntry& b) {
+    if (a.taken <= b.taken) {
+        return {a, b};
+    }
+    return {b, a};
+}
+
+}  // namespace
+
 double DaysBetween(const JournalEntry& earlier, const JournalEntry& later) {
     // The time that passed, summer time counted: in local time.
     return static_cast<double>(LocalTime(earlier.taken).msecsTo(LocalTime(later.taken))) /
@@ -41,8 +55,7 @@ double DaysBetween(const JournalEntry& earlier, const JournalEntry& later) {
 }
 
 Consumption DailyConsumption(const JournalEntry& a, const JournalEntry& b) {
-    const JournalEntry& earlier = a.taken <= b.taken ? a : b;
-    const JournalEntry& later = a.taken <= b.taken ? b : a;
+    const auto [earlier, later] = InDateOrder(a, b);
     Consumption result;
     result.days = DaysBetween(earlier, later);
     if (result.days <= 0) {
@@ -60,6 +73,24 @@ Consumption DailyConsumption(const JournalEntry& a, const JournalEntry& b) {
     result.kh = fall(Parameter::Kh);
     result.magnesium = fall(Parameter::Magnesium);
     return result;
+}
+
+std::optional<ConsumptionTransfer> TransferBetween(const JournalEntry& a, const JournalEntry& b) {
+    const auto [earlier, later] = InDateOrder(a, b);
+    const auto calciumBefore = earlier.value(Parameter::Calcium);
+    const auto calciumAfter = later.value(Parameter::Calcium);
+    const auto khBefore = earlier.value(Parameter::Kh);
+    const auto khAfter = later.value(Parameter::Kh);
+    if (!calciumBefore || !calciumAfter || !khBefore || !khAfter) {
+        return std::nullopt;
+    }
+    ConsumptionTransfer transfer;
+    transfer.calcium = std::max(0.0, *calciumBefore - *calciumAfter);
+    transfer.kh = std::max(0.0, *khBefore - *khAfter);
+    // Whole days, half to even (std::nearbyint rounds in the current mode,
+    // to nearest even by default).
+    transfer.days = std::max(1, static_cast<int>(std::nearbyint(DaysBetween(earlier, later))));
+    return transfer;
 }
 
 JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget* parent)
@@ -252,8 +283,7 @@ void JournalForm::updateSelection() {
         if (!parts.isEmpty()) {
             text = QStringLiteral("Расход в сутки: ") + parts.join(QStringLiteral(", "));
         }
-        transferable = a.value(Parameter::Calcium) && b.value(Parameter::Calcium) &&
-                       a.value(Parameter::Kh) && b.value(Parameter::Kh);
+        transferable = TransferBetween(a, b).has_value();
     }
     consumption_->setText(text);
     transfer_->setEnabled(transferable);
@@ -412,20 +442,7 @@ void JournalForm::transfer() {
     if (rows.size() != 2) {
         return;
     }
-    const JournalEntry& a = model_->entry(rows[0]);
-    const JournalEntry& b = model_->entry(rows[1]);
-    const JournalEntry& earlier = a.taken <= b.taken ? a : b;
-    const JournalEntry& later = a.taken <= b.taken ? b : a;
-    if (!earlier.value(Parameter::Calcium) || !later.value(Parameter::Calcium) ||
-        !earlier.value(Parameter::Kh) || !later.value(Parameter::Kh)) {
-        return;
+    if (const auto transfer = TransferBetween(model_->entry(rows[0]), model_->entry(rows[1]))) {
+        host_->transferToConsumption(transfer->calcium, transfer->kh, transfer->days);
     }
-    const double calcium =
-        std::max(0.0, *earlier.value(Parameter::Calcium) - *later.value(Parameter::Calcium));
-    const double kh = std::max(0.0, *earlier.value(Parameter::Kh) - *later.value(Parameter::Kh));
-    const double days = DaysBetween(earlier, later);
-    // Whole days, half to even (std::nearbyint rounds in the current mode,
-    // to nearest even by default).
-    const int wholeDays = std::max(1, static_cast<int>(std::nearbyint(days)));
-    host_->transferToConsumption(calcium, kh, wholeDays);
 }

@@ -22,6 +22,15 @@ struct Consumption {
 double DaysBetween(const JournalEntry& earlier, const JournalEntry& later);
 // Between the earlier and the later of two entries.
 Consumption DailyConsumption(const JournalEntry& a, const JournalEntry& b);
+// What two entries give the consumption page: the fall of Ca and KH from the
+// earlier to the later (at least 0) and the whole days between them (at
+// least 1); nothing unless both have Ca and KH.
+struct ConsumptionTransfer {
+    double calcium = 0;
+    double kh = 0;
+    int days = 1;
+};
+std::optional<ConsumptionTransfer> TransferBetween(const JournalEntry& a, const JournalEntry& b);
 
 // The journal window ("Журнал измерений"): the table of entries with its
 // buttons, the chart, and the consumption between two selected entries with
