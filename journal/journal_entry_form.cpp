@@ -87,11 +87,7 @@ void JournalEntryForm::setEntry(const JournalEntry& entry) {
     entry_ = entry;
     date_->setDateTime(LocalTime(entry.taken));
     for (int i = 0; i < kParameterCount; ++i) {
-        const auto& value = entry.values[static_cast<std::size_t>(i)];
-        values_[static_cast<std::size_t>(i)]->setText(
-            value
-                ? FormatValue(*value, kParameters[static_cast<std::size_t>(i)].decimals, separator_)
-                : QString());
+        values_[static_cast<std::size_t>(i)]->setText(ValueText(entry, i, separator_));
     }
     note_->setPlainText(entry.note);
 }

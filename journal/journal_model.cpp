@@ -30,10 +30,7 @@ QString JournalModel::text(const JournalEntry& entry, int column) const {
     if (column == kNoteColumn) {
         return entry.note;
     }
-    const auto& value = entry.values[static_cast<std::size_t>(column - 1)];
-    return value ? FormatValue(*value, kParameters[static_cast<std::size_t>(column - 1)].decimals,
-                               separator_)
-                 : QString();
+    return ValueText(entry, column - 1, separator_);
 }
 
 QVariant JournalModel::data(const QModelIndex& index, int role) const {

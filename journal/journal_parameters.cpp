@@ -11,6 +11,13 @@ QString FormatValue(double value, int decimals, const QString& separator) {
     return QString::number(value, 'f', decimals).replace(u'.', separator);
 }
 
+QString ValueText(const JournalEntry& entry, int index, const QString& separator) {
+    const auto& value = entry.values[static_cast<std::size_t>(index)];
+    return value ? FormatValue(*value, kParameters[static_cast<std::size_t>(index)].decimals,
+                               separator)
+                 : QString();
+}
+
 std::optional<double> ParseValue(const QString& text, const QString& separator) {
     QString plain = text.trimmed();
     if (separator != QStringLiteral(".")) {

@@ -57,6 +57,9 @@ struct JournalEntry {
 // A number as the journal shows it: the parameter's decimals and the given
 // decimal separator.
 QString FormatValue(double value, int decimals, const QString& separator);
+// The entry's value of the parameter at `index` as the table and the entry
+// form show it: its decimals; empty when it was not measured.
+QString ValueText(const JournalEntry& entry, int index, const QString& separator);
 // A number typed or read from a file: the separator given or "."; no
 // exponent, no thousands separators. Nothing for any other text.
 std::optional<double> ParseValue(const QString& text, const QString& separator);
