@@ -41,8 +41,9 @@ bool JournalLauncher::load() {
     if (plugin_) {
         return true;
     }
+    const QStringList folders = pluginFolders();
     QStringList errors;
-    for (const QString& folder : pluginFolders()) {
+    for (const QString& folder : folders) {
         // The loader adds the platform's suffix (.so, .dll). It is never
         // unloaded: the window's code stays while the program runs.
         QPluginLoader loader(QDir(folder).filePath(QStringLiteral("pelagrum_journal")));
@@ -58,7 +59,7 @@ bool JournalLauncher::load() {
         }
     }
     QStringList shown;
-    for (const QString& folder : pluginFolders()) {
+    for (const QString& folder : folders) {
         shown << QDir::toNativeSeparators(folder);
     }
     QString text = QStringLiteral(

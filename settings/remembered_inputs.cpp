@@ -139,11 +139,11 @@ bool IsOurs(const QSettings& file) {
 }  // namespace
 
 RememberedInputs::RememberedInputs(QObject* parent) : QObject(parent) {
-    if (!SettingsFileUsed()) {
+    file_ = OpenProgramSettings();
+    if (!file_) {
         return;
     }
-    path_ = ProgramSettingsPath();
-    file_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+    path_ = file_->fileName();
     readable_ = IsOurs(*file_);
     replaceOnWrite_ = !readable_;
     if (readable_) {
