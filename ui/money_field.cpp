@@ -113,9 +113,7 @@ bool MoneyField::enterText(const QString& entered) {
         return false;
     }
     editText_ = entered;
-    value();
-    editText_ = editTextFor(value_);
-    showCurrentText();
+    setValue(value());  // read, clamped and written back as its own text
     return true;
 }
 
