@@ -32,7 +32,7 @@ public:
     void transferToConsumption(double, double, int) override {}
 };
 
-// Counts the paints a window gets.
+// Notes whether a window has been painted.
 class PaintWatch : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override {
