@@ -36,6 +36,7 @@
 #include "journal/journal_form.h"
 #include "journal/journal_model.h"
 #include "journal_test_support.h"
+#include "test_files.h"
 
 namespace {
 
@@ -68,18 +69,6 @@ protected:
     TestHost host_{folder_.path()};
     std::unique_ptr<JournalForm> form_;
 };
-
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 TEST_F(JournalTest, EntriesAreAddedChangedDeletedAndStayAfterReopening) {
     qint64 kept = 0;
@@ -491,16 +480,16 @@ TEST_F(JournalTest, FilesThatAreNotAWritableJournalAreLeftAlone) {
         ASSERT_TRUE(db.add(entry));
     };
     const Case cases[] = {
-        {"not a database", [](const QString& path) { Write(path, "Ca;KH\n420;8,5\n"); },
+        {"not a database", [](const QString& path) { WriteTestFile(path, "Ca;KH\n420;8,5\n"); },
          JournalDatabase::Access::Unavailable, "не является базой данных журнала"},
         {"corrupt",
          [&](const QString& path) {
              journal(path);
-             QByteArray bytes = Bytes(path);
+             QByteArray bytes = ReadTestFile(path);
              for (qsizetype i = 100; i < bytes.size(); ++i) {
                  bytes[i] = static_cast<char>(0xA5 ^ (i & 0xFF));
              }
-             Write(path, bytes);
+             WriteTestFile(path, bytes);
          },
          JournalDatabase::Access::Unavailable, "поврежден"},
         {"another program's database",
@@ -534,7 +523,7 @@ TEST_F(JournalTest, FilesThatAreNotAWritableJournalAreLeftAlone) {
             std::cout << "not tried: " << c.name << " (the superuser may write any file)\n";
             continue;
         }
-        const QByteArray before = Bytes(path());
+        const QByteArray before = ReadTestFile(path());
         openForm();
         EXPECT_EQ(form_->database().access(), c.access);
         auto* status = Find<QLabel>(form_.get(), "JournalStatusLabel");
@@ -553,7 +542,7 @@ TEST_F(JournalTest, FilesThatAreNotAWritableJournalAreLeftAlone) {
         JournalEntry entry = MakeEntry("2026-12-02 08:00", {{P::Kh, 8}});
         EXPECT_FALSE(form_->database().add(entry));
         form_.reset();
-        EXPECT_EQ(Bytes(path()), before);
+        EXPECT_EQ(ReadTestFile(path()), before);
         EXPECT_FALSE(QFile::exists(path() + QStringLiteral("-journal")));
     }
     QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
@@ -571,7 +560,7 @@ TEST_F(JournalTest, CsvExportAndImportGiveBackTheSameJournal) {
     }
     openForm();
     ASSERT_TRUE(form_->exportTo(file("export.csv")));
-    const QByteArray bytes = Bytes(file("export.csv"));
+    const QByteArray bytes = ReadTestFile(file("export.csv"));
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const QString text = QString::fromUtf8(bytes.mid(3));
     EXPECT_EQ(
@@ -609,11 +598,11 @@ TEST_F(JournalTest, ImportTakesCommasAndPointsAndSkipsDatesAlreadyInTheJournal) 
         JournalEntry entry = MakeEntry("2026-12-01 08:00", {{P::Kh, 8}});
         ASSERT_TRUE(db.add(entry));
     }
-    Write(file("points.csv"),
-          "Date,Ca,KH,Mg,NO3,PO4,Salinity,Temperature,pH,Note\n"
-          "2026-12-01 08:00,,8.2,,,,,,,\n"
-          "2026-12-02 08:00,425,8.25,,,,,,,\"a, b\"\n"
-          "2026-12-02 08:00,426,,,,,,,,same date twice\n");
+    WriteTestFile(file("points.csv"),
+                  "Date,Ca,KH,Mg,NO3,PO4,Salinity,Temperature,pH,Note\n"
+                  "2026-12-01 08:00,,8.2,,,,,,,\n"
+                  "2026-12-02 08:00,425,8.25,,,,,,,\"a, b\"\n"
+                  "2026-12-02 08:00,426,,,,,,,,same date twice\n");
     openForm();
     MessageBoxAnswerer answerer;
     form_->importFrom(file("points.csv"));
@@ -654,7 +643,7 @@ TEST_F(JournalTest, AFileWithABadLineImportsNothingAndSaysWhichLines) {
     openForm();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Write(file("bad.csv"), header + good + c.lines);
+        WriteTestFile(file("bad.csv"), header + good + c.lines);
         MessageBoxAnswerer answerer;
         form_->importFrom(file("bad.csv"));
         ASSERT_EQ(answerer.seen().size(), 1u);
@@ -669,7 +658,7 @@ TEST_F(JournalTest, AFileWithABadLineImportsNothingAndSaysWhichLines) {
     for (int i = 0; i < 25; ++i) {
         many += "yesterday;;;;;;;;;\n";
     }
-    Write(file("bad.csv"), many);
+    WriteTestFile(file("bad.csv"), many);
     MessageBoxAnswerer answerer;
     form_->importFrom(file("bad.csv"));
     ASSERT_EQ(answerer.seen().size(), 1u);
@@ -757,7 +746,8 @@ TEST_F(JournalTest, ALongJournalIsReadAPageAtATime) {
                   model->index(row - 1, 0).data().toString());
     }
     ASSERT_TRUE(form_->exportTo(file("all.csv")));
-    EXPECT_EQ(Bytes(file("all.csv")).count("\r\n"), kEntries + 2);  // the header and every entry
+    EXPECT_EQ(ReadTestFile(file("all.csv")).count("\r\n"),
+              kEntries + 2);  // the header and every entry
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ add_library(pelagrum_http_test_server STATIC
   ${CMAKE_CURRENT_LIST_DIR}/stand_in_files.cpp
 )
 set_target_properties(pelagrum_http_test_server PROPERTIES AUTOMOC ON)
-target_link_libraries(pelagrum_http_test_server PUBLIC Qt6::Network GTest::gtest)
+target_link_libraries(pelagrum_http_test_server PUBLIC pelagrum_test_files Qt6::Network GTest::gtest)
 target_include_directories(pelagrum_http_test_server PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_compile_options(pelagrum_http_test_server PRIVATE ${PELAGRUM_WARNINGS})
 

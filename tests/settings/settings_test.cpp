@@ -26,6 +26,7 @@
 #include "settings/program_settings.h"
 #include "settings/remembered_inputs.h"
 #include "settings/settings_form.h"
+#include "test_files.h"
 #include "ui/money_field.h"
 #include "ui/numeric_field.h"
 #include "ui/panel_button.h"
@@ -90,18 +91,6 @@ std::string Differences(const Snapshot& snapshot, const Snapshot& defaults) {
         }
     }
     return differences;
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 // Every test runs the program with its settings file, in a folder of its own
@@ -297,26 +286,26 @@ TEST_F(SettingsTest, EveryInputHasANameOfItsOwnOnItsPage) {
 // A stored value goes through the control's own rules: a number as if typed
 // and the field left, an option or item only when it exists.
 TEST_F(SettingsTest, StoredValuesGoThroughTheControlsRules) {
-    WriteAll(filePath(),
-             "[Settings]\nFormatVersion=1\n"
-             "[Chemistry]\n"
-             "MagnesiumPage\\MgCurrentEdit=999999\n"  // at most 3000
-             "MagnesiumPage\\MgTargetEdit=-5\n"       // at least 0
-             "TabSheet2\\CaAddRxSpinEdit1=12.7\n"     // an integer field
-             "TabSheet2\\CaAddRxSpinEdit2=abc\n"
-             "TabSheet2\\CaAddRxSpinEdit3=\"1,2\"\n"
-             "TabSheet2\\RadioButton1=RadioButton9\n"  // no such option
-             "TabSheet2\\NoSuchField=5\n"
-             "NoSuchPage\\CaAddRxSpinEdit1=5\n"
-             "[Conversion]\n"
-             "TabSheet14\\Sal1RxSpinEdit1=1.02\n"
-             "TabSheet14\\Sal1RxSpinEdit2=2.5E+1\n"
-             "TabSheet14\\Sal1CheckBox1=no\n"
-             "[Aquarium]\n"
-             "TabSheet4\\SandComboBox1=99\n"
-             "[Miscellaneous]\n"
-             "TabSheet10\\PowerCostPRICECurrencyEdit=123456789\n"  // at most 100000
-             "[NoSuchSection]\nTabSheet2\\CaAddRxSpinEdit1=5\n");
+    WriteTestFile(filePath(),
+                  "[Settings]\nFormatVersion=1\n"
+                  "[Chemistry]\n"
+                  "MagnesiumPage\\MgCurrentEdit=999999\n"  // at most 3000
+                  "MagnesiumPage\\MgTargetEdit=-5\n"       // at least 0
+                  "TabSheet2\\CaAddRxSpinEdit1=12.7\n"     // an integer field
+                  "TabSheet2\\CaAddRxSpinEdit2=abc\n"
+                  "TabSheet2\\CaAddRxSpinEdit3=\"1,2\"\n"
+                  "TabSheet2\\RadioButton1=RadioButton9\n"  // no such option
+                  "TabSheet2\\NoSuchField=5\n"
+                  "NoSuchPage\\CaAddRxSpinEdit1=5\n"
+                  "[Conversion]\n"
+                  "TabSheet14\\Sal1RxSpinEdit1=1.02\n"
+                  "TabSheet14\\Sal1RxSpinEdit2=2.5E+1\n"
+                  "TabSheet14\\Sal1CheckBox1=no\n"
+                  "[Aquarium]\n"
+                  "TabSheet4\\SandComboBox1=99\n"
+                  "[Miscellaneous]\n"
+                  "TabSheet10\\PowerCostPRICECurrencyEdit=123456789\n"  // at most 100000
+                  "[NoSuchSection]\nTabSheet2\\CaAddRxSpinEdit1=5\n");
     start();
     EXPECT_EQ(control<NumericField>("MgCurrentEdit")->text(), u"3000");
     EXPECT_EQ(control<NumericField>("MgTargetEdit")->text(), u"0");
@@ -366,7 +355,7 @@ TEST_F(SettingsTest, AHostileFileGivesTheDefaultsAndIsReplacedByTheNextWrite) {
     const Snapshot defaults = Defaults();
     for (const auto& hostile : kFiles) {
         SCOPED_TRACE(hostile.what);
-        WriteAll(filePath(), hostile.bytes);
+        WriteTestFile(filePath(), hostile.bytes);
         if (hostile.unreadable) {
             QFile::setPermissions(filePath(), QFile::WriteOwner);
             if (QFile(filePath()).open(QIODevice::ReadOnly)) {
@@ -379,7 +368,7 @@ TEST_F(SettingsTest, AHostileFileGivesTheDefaultsAndIsReplacedByTheNextWrite) {
         if (hostile.unreadable) {
             EXPECT_FALSE(QFile(filePath()).open(QIODevice::ReadOnly)) << "changed before a write";
         } else {
-            EXPECT_EQ(ReadAll(filePath()), hostile.bytes) << "changed before a write";
+            EXPECT_EQ(ReadTestFile(filePath()), hostile.bytes) << "changed before a write";
         }
         {
             MessageBoxAnswerer answerer;
@@ -456,14 +445,14 @@ TEST_F(SettingsTest, AFolderThatCannotBeWrittenGivesOneWarning) {
 TEST_F(SettingsTest, WithoutTheSettingsFileNothingIsReadOrWritten) {
     const QByteArray stored =
         "[Settings]\nFormatVersion=1\n[Chemistry]\nTabSheet2\\CaAddRxSpinEdit1=455\n";
-    WriteAll(filePath(), stored);
+    WriteTestFile(filePath(), stored);
     qputenv("PELAGRUM_NO_SETTINGS", "1");
     start();
     EXPECT_EQ(control<NumericField>("CaAddRxSpinEdit1")->text(), u"390");
     enter("CaAddRxSpinEdit1", QStringLiteral("470"));
     Click(control("BitBtn1"));
     quit();
-    EXPECT_EQ(ReadAll(filePath()), stored);
+    EXPECT_EQ(ReadTestFile(filePath()), stored);
 
     // Nor is a file made.
     QFile::remove(filePath());
