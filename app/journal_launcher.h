@@ -10,7 +10,7 @@ class TMainForm;
 
 // The measurement journal seen from the program: loads the journal plugin
 // the first time it is opened (so the program's start pays nothing for Qt
-// SQL and Qt Charts) and gives it what it needs of the program.
+// SQL) and gives it what it needs of the program.
 class JournalLauncher : public JournalHost {
 public:
     explicit JournalLauncher(TMainForm* window);

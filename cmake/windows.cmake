@@ -44,8 +44,8 @@ foreach(plugin IN LISTS PELAGRUM_QT_PLUGINS)
   list(APPEND PELAGRUM_DEPLOYED_PLUGINS ${qt_plugins}/${plugin})
 endforeach()
 
-# The DLLs the program and its plugins load (the journal plugin's Qt SQL and
-# Qt Charts among them), from Qt's and MinGW's folders.
+# The DLLs the program and its plugins load (the journal plugin's Qt SQL among
+# them), from Qt's and MinGW's folders.
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
   OUTPUT_VARIABLE mingw_libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll

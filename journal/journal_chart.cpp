@@ -258,10 +258,13 @@ void JournalChartPanel::refresh() {
     drawnPoints_.clear();
     newest_ = database_ ? database_->newest() : QDateTime();
     if (database_) {
-        const auto measured = database_->series(parameter(), periodStart());
-        drawnPoints_.reserve(static_cast<qsizetype>(measured.size()));
-        for (const auto& [takenMs, value] : measured) {
-            drawnPoints_.append(QPointF(xOf(takenMs), value));
+        const QDateTime from = periodStart();
+        if (const auto span = database_->extent(
+                parameter(), from.isValid() ? MsOf(from) : JournalDatabase::kNoLimit)) {
+            for (const ChartBucket& bucket :
+                 database_->buckets(parameter(), span->first, span->second + 1, 2000)) {
+                drawnPoints_.append(QPointF(xOf(bucket.firstMs), bucket.first));
+            }
         }
     }
     redraw();

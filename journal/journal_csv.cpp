@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr QChar kDelimiter = u';';
+
 QString Quoted(const QString& field, QChar delimiter) {
     if (!field.contains(delimiter) && !field.contains(u'"') && !field.contains(u'\n') &&
         !field.contains(u'\r')) {
@@ -89,23 +91,20 @@ bool IsBlank(const Record& record) {
 
 }  // namespace
 
-QByteArray JournalCsv(const JournalModel& model, const std::vector<JournalEntry>& entries) {
-    const QChar delimiter = u';';
-    QStringList lines;
+QByteArray JournalCsvHeader() {
     QStringList header;
     for (const QString& caption : JournalModel::captions()) {
-        header << Quoted(caption, delimiter);
+        header << Quoted(caption, kDelimiter);
     }
-    lines << header.join(delimiter);
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        QStringList fields;
-        for (int column = 0; column < JournalModel::kColumnCount; ++column) {
-            fields << Quoted(model.text(*entry, column), delimiter);
-        }
-        lines << fields.join(delimiter);
+    return QByteArray("\xEF\xBB\xBF") + (header.join(kDelimiter) + QStringLiteral("\r\n")).toUtf8();
+}
+
+QByteArray JournalCsvLine(const JournalModel& model, const JournalEntry& entry) {
+    QStringList fields;
+    for (int column = 0; column < JournalModel::kColumnCount; ++column) {
+        fields << Quoted(model.text(entry, column), kDelimiter);
     }
-    return QByteArray("\xEF\xBB\xBF") +
-           (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    return (fields.join(kDelimiter) + QStringLiteral("\r\n")).toUtf8();
 }
 
 CsvReading ReadJournalCsv(const QByteArray& data, const QString& separator) {

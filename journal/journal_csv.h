@@ -10,12 +10,13 @@
 class JournalModel;
 
 // The journal as CSV: UTF-8 with a byte-order mark, ";" between fields, a
-// header line of the table's captions, one line per entry oldest first, the
-// numbers and dates as the table shows them, fields quoted as RFC 4180 says
-// where they hold ";", a quote or a line break.
-// `entries` newest first, as the database gives them; the model writes the
-// texts.
-QByteArray JournalCsv(const JournalModel& model, const std::vector<JournalEntry>& entries);
+// header line of the table's captions, one line per entry (oldest first),
+// the numbers and dates as the table shows them, fields quoted as RFC 4180
+// says where they hold ";", a quote or a line break, CRLF at the end of
+// every line. The file is written a line at a time: the header (with the
+// byte-order mark), then each entry's line, whose texts the model writes.
+QByteArray JournalCsvHeader();
+QByteArray JournalCsvLine(const JournalModel& model, const JournalEntry& entry);
 
 // What a CSV file holds: the entries when every line is good, otherwise the
 // bad lines ("Строка 3: неверная дата «…»"), at most the first 20.

@@ -1,8 +1,10 @@
 #include "journal_database.h"
 
+#include <QAtomicInteger>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -10,16 +12,69 @@
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
+
+#include "journal_summaries.h"
 
 namespace {
 
-// How long a change waits for another program's transaction (ms).
-constexpr int kBusyTimeoutMs = 5000;
-
 const QString kDriver = QStringLiteral("QSQLITE");
+
+// SQLite's result codes that the journal tells apart (the driver gives
+// them as the native error code).
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
+
+// Entries read at a time where a long journal is walked through.
+constexpr int kBatchRows = 2000;
+
+// The earliest and latest journal dates, as numbers.
+qint64 kFirstMs() {
+    static const qint64 ms = MsOf(QDateTime(QDate(kFirstYear, 1, 1), QTime(0, 0), Qt::UTC));
+    return ms;
+}
+qint64 kLastMs() {
+    static const qint64 ms = MsOf(QDateTime(QDate(kLastYear, 12, 31), QTime(23, 59), Qt::UTC));
+    return ms;
+}
+
+// The first whole minute at or after `ms`.
+qint64 CeilToMinute(qint64 ms) {
+    constexpr qint64 kMinuteMs = 60000;
+    const qint64 rest = ((ms % kMinuteMs) + kMinuteMs) % kMinuteMs;
+    return rest == 0 ? ms : ms + (kMinuteMs - rest);
+}
 
 QString Native(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+// A connection name unique in the process, even where two copies of this
+// code are loaded (a program that links the journal and loads the plugin).
+QString NewConnectionName(const char* purpose) {
+    static QAtomicInteger<quint64> counter;
+    return QStringLiteral("pelagrum-journal-%1-%2-%3")
+        .arg(QString::fromLatin1(purpose))
+        .arg(reinterpret_cast<quintptr>(&counter), 0, 16)
+        .arg(counter.fetchAndAddRelaxed(1));
+}
+
+int ResultCode(const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? code & 0xFF : 0;
+}
+
+bool IsBusy(const QSqlError& error) {
+    const int code = ResultCode(error);
+    return code == kSqliteBusy || code == kSqliteLocked;
+}
+
+bool IsDamage(const QSqlError& error) {
+    const int code = ResultCode(error);
+    return code == kSqliteCorrupt || code == kSqliteNotADatabase;
 }
 
 QString ColumnList() {
@@ -34,8 +89,13 @@ QString SelectColumns() {
     return QStringLiteral("id, taken, ") + ColumnList() + QStringLiteral(", note");
 }
 
+QString SelectEntries() {
+    return QStringLiteral("SELECT ") + SelectColumns() + QStringLiteral(" FROM entries");
+}
+
 // The statements of each schema version, from the one before it (the first:
-// from an empty database).
+// from an empty database). Version 2 adds the summaries, which are then
+// made from the entries.
 const QStringList& Migration(int toVersion) {
     static const QStringList kVersion1 = {
         QStringLiteral("CREATE TABLE entries (id INTEGER PRIMARY KEY, "
@@ -43,42 +103,191 @@ const QStringList& Migration(int toVersion) {
                        "po4 REAL, salinity REAL, temperature REAL, ph REAL, "
                        "note TEXT NOT NULL DEFAULT '')"),
     };
+    static const QStringList kVersion2 = {JournalSummaries::CreateStatement()};
     static const QStringList kNone;
-    return toVersion == 1 ? kVersion1 : kNone;
+    switch (toVersion) {
+        case 1:
+            return kVersion1;
+        case 2:
+            return kVersion2;
+        default:
+            return kNone;
+    }
 }
 
+QVariant Nullable(const std::optional<double>& value) {
+    return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Double));
+}
+
+// Binds an entry to the placeholders of InsertStatement() (and of the
+// update, which ends with the id).
 void BindEntry(QSqlQuery& query, const JournalEntry& entry) {
-    query.bindValue(QStringLiteral(":taken"), DateText(entry.taken));
+    query.bindValue(0, DateText(entry.taken));
     for (int i = 0; i < kParameterCount; ++i) {
-        const auto& value = entry.values[static_cast<std::size_t>(i)];
-        query.bindValue(QStringLiteral(":") + QString::fromLatin1(kParameters[i].key),
-                        value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Double)));
+        query.bindValue(1 + i, Nullable(entry.values[static_cast<std::size_t>(i)]));
     }
     // A null text would be bound as NULL.
-    query.bindValue(QStringLiteral(":note"), entry.note.isNull() ? QStringLiteral("") : entry.note);
+    query.bindValue(1 + kParameterCount, entry.note.isNull() ? QStringLiteral("") : entry.note);
+}
+
+QString Placeholders(int count) {
+    QStringList marks;
+    for (int i = 0; i < count; ++i) {
+        marks << QStringLiteral("?");
+    }
+    return marks.join(QStringLiteral(", "));
 }
 
 QString InsertStatement() {
-    QStringList names;
-    for (const ParameterInfo& info : kParameters) {
-        names << QStringLiteral(":") + QString::fromLatin1(info.key);
-    }
     return QStringLiteral("INSERT INTO entries (taken, ") + ColumnList() +
-           QStringLiteral(", note) VALUES (:taken, ") + names.join(QStringLiteral(", ")) +
-           QStringLiteral(", :note)");
+           QStringLiteral(", note) VALUES (") + Placeholders(kParameterCount + 2) +
+           QStringLiteral(")");
+}
+
+QString UpdateStatement() {
+    QStringList assignments{QStringLiteral("taken = ?")};
+    for (const ParameterInfo& info : kParameters) {
+        assignments << QString::fromLatin1(info.key) + QStringLiteral(" = ?");
+    }
+    assignments << QStringLiteral("note = ?");
+    return QStringLiteral("UPDATE entries SET ") + assignments.join(QStringLiteral(", ")) +
+           QStringLiteral(" WHERE id = ?");
+}
+
+// An entry from a row of SelectColumns().
+JournalEntry ReadEntry(const QSqlQuery& query) {
+    JournalEntry entry;
+    entry.id = query.value(0).toLongLong();
+    entry.taken = DateFromText(query.value(1).toString());
+    for (int i = 0; i < kParameterCount; ++i) {
+        const QVariant value = query.value(2 + i);
+        if (!value.isNull()) {
+            entry.values[static_cast<std::size_t>(i)] = value.toDouble();
+        }
+    }
+    entry.note = query.value(2 + kParameterCount).toString();
+    return entry;
+}
+
+QString BusyOption(int timeoutMs) {
+    return QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(timeoutMs);
+}
+
+// Whether two values are the same as the journal shows them (a value read
+// from its own CSV file has the parameter's decimals).
+bool SameValue(double a, double b, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::round(a * scale) == std::round(b * scale);
+}
+
+// A connection to a file of its own, closed and removed with the object.
+class Connection {
+public:
+    Connection(const QString& path, const QString& options, const char* purpose)
+        : name_(NewConnectionName(purpose)) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, name_);
+        db.setDatabaseName(path);
+        db.setConnectOptions(options);
+        opened_ = db.open();
+        if (!opened_) {
+            error_ = db.lastError().text();
+        }
+    }
+    ~Connection() {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name_, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name_);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    bool opened() const { return opened_; }
+    const QString& error() const { return error_; }
+    QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
+
+private:
+    QString name_;
+    bool opened_ = false;
+    QString error_;
+};
+
+// PRAGMA quick_check or integrity_check: "ok", or what it found.
+QString CheckResult(const QSqlDatabase& db, const char* pragma) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA ") + QString::fromLatin1(pragma))) {
+        return query.lastError().text();
+    }
+    QStringList found;
+    while (query.next()) {
+        found << query.value(0).toString();
+    }
+    return found.join(u'\n');
+}
+
+// What a look at a journal file found.
+struct Look {
+    bool read = false;  // false: the file could not be read (error, busy)
+    bool busy = false;
+    QString error;
+    int version = 0;
+    int objects = 0;
+    bool hasColumns = false;
+};
+
+Look LookAt(const QSqlDatabase& db) {
+    Look look;
+    QSqlQuery query(db);
+    auto failed = [&look, &query] {
+        look.error = query.lastError().text();
+        look.busy = IsBusy(query.lastError());
+        return look;
+    };
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        return failed();
+    }
+    look.version = query.value(0).toInt();
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next()) {
+        return failed();
+    }
+    look.objects = query.value(0).toInt();
+    if (!query.exec(QStringLiteral("PRAGMA table_info(entries)"))) {
+        return failed();
+    }
+    QStringList columns;
+    while (query.next()) {
+        columns << query.value(1).toString();
+    }
+    look.hasColumns = columns.contains(QStringLiteral("taken"));
+    for (const ParameterInfo& parameter : kParameters) {
+        look.hasColumns = look.hasColumns && columns.contains(QString::fromLatin1(parameter.key));
+    }
+    look.read = true;
+    return look;
+}
+
+QString NotOursText(const QString& where) {
+    return QStringLiteral("Файл журнала принадлежит другой программе и не будет изменен: %1")
+        .arg(where);
+}
+
+QString DamagedText(const QString& where) {
+    return QStringLiteral("Файл журнала поврежден и не будет изменен: %1").arg(where);
 }
 
 }  // namespace
 
-JournalDatabase::JournalDatabase(const QString& path) : path_(path) {
-    // Unique in the process, even where two copies of this code are loaded
-    // (a program that links the journal and loads the plugin too).
-    connection_ =
-        QStringLiteral("pelagrum-journal-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
+JournalDatabase::JournalDatabase(const QString& path, int busyTimeoutMs)
+    : path_(path), connection_(NewConnectionName("main")), busyTimeoutMs_(busyTimeoutMs) {
     open();
 }
 
 JournalDatabase::~JournalDatabase() {
+    close();
+}
+
+void JournalDatabase::close() {
     {
         QSqlDatabase db = QSqlDatabase::database(connection_, false);
         db.close();
@@ -86,156 +295,239 @@ JournalDatabase::~JournalDatabase() {
     QSqlDatabase::removeDatabase(connection_);
 }
 
+void JournalDatabase::setProblem(Problem kind, const QString& text) {
+    problemKind_ = kind;
+    problem_ = text;
+}
+
 void JournalDatabase::open() {
     const QString where = Native(path_);
     if (!QSqlDatabase::isDriverAvailable(kDriver)) {
-        problem_ =
-            QStringLiteral(
-                "Журнал недоступен: нет драйвера SQLite библиотеки Qt (%1).\nФайл журнала: %2")
-                .arg(kDriver, where);
+        setProblem(Problem::NoDriver,
+                   QStringLiteral("Журнал недоступен: нет драйвера SQLite библиотеки Qt (%1).\n"
+                                  "Файл журнала: %2")
+                       .arg(kDriver, where));
         return;
     }
     const QFileInfo info(path_);
     if (path_.isEmpty() || info.isRelative()) {
-        problem_ = QStringLiteral("Журнал недоступен: не найдена папка данных пользователя.");
+        setProblem(Problem::NoFolder,
+                   QStringLiteral("Журнал недоступен: не найдена папка данных пользователя."));
         return;
     }
-    const bool exists = info.exists();
-    if (exists) {
+    // A FIFO or a device would block the first read for good: only a regular
+    // file (or none) is opened.
+    const bool exists = info.exists() || info.isSymLink();
+    if (exists && !info.isFile()) {
+        setProblem(Problem::NotAFile,
+                   QStringLiteral("Файл журнала не является обычным файлом и не будет открыт: %1")
+                       .arg(where));
+        return;
+    }
+    // An empty file is a journal whose making was cut short: it is made.
+    bool needsSchema = !exists || info.size() == 0;
+    if (!needsSchema) {
         // The header is read before SQLite sees the file: a file that is not
         // a database is never opened by it.
         QFile file(path_);
         if (!file.open(QIODevice::ReadOnly)) {
-            problem_ = QStringLiteral("Нет доступа к файлу журнала: %1").arg(where);
+            setProblem(Problem::NoAccess,
+                       QStringLiteral("Нет доступа к файлу журнала: %1").arg(where));
             return;
         }
-        const QByteArray header = file.read(16);
-        if (header != QByteArray("SQLite format 3\0", 16)) {
-            problem_ = QStringLiteral(
-                           "Файл журнала не является базой данных журнала "
-                           "и не будет изменен: %1")
-                           .arg(where);
+        if (file.read(16) != QByteArray("SQLite format 3\0", 16)) {
+            setProblem(Problem::NotADatabase,
+                       QStringLiteral("Файл журнала не является базой данных журнала "
+                                      "и не будет изменен: %1")
+                           .arg(where));
             return;
         }
     } else if (!QDir().mkpath(info.absolutePath())) {
-        problem_ = QStringLiteral("Не удалось создать папку журнала: %1")
-                       .arg(QDir::toNativeSeparators(info.absolutePath()));
+        setProblem(Problem::NoFolder, QStringLiteral("Не удалось создать папку журнала: %1")
+                                          .arg(QDir::toNativeSeparators(info.absolutePath())));
         return;
     }
+    const bool canWrite =
+        (!exists || info.isWritable()) && QFileInfo(info.absolutePath()).isWritable();
 
-    // An existing file is looked at through a read-only connection first.
-    QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, connection_);
-    db.setDatabaseName(path_);
-    const QString busy = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+    const QString busy = BusyOption(busyTimeoutMs_);
+    auto busyProblem = [this, &where] {
+        setProblem(Problem::Busy,
+                   QStringLiteral("Файл журнала занят другой программой, которая пишет в него. "
+                                  "Попробуйте еще раз через несколько секунд: %1")
+                       .arg(where));
+    };
+
     int version = 0;
-    bool needsSchema = !exists;
-    if (exists) {
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;") + busy);
-        if (!db.open()) {
-            problem_ = QStringLiteral("Не удалось открыть файл журнала (%1): %2")
-                           .arg(db.lastError().text(), where);
+    if (!needsSchema) {
+        // A journal cut short in the middle of a change (a hot journal beside
+        // it) is rolled back by the first writable connection; a read-only
+        // look could not read it. Then the whole file is checked.
+        const QFileInfo hot(path_ + QStringLiteral("-journal"));
+        if (hot.exists() && hot.size() > 0) {
+            if (!canWrite) {
+                setProblem(Problem::NotWritable,
+                           QStringLiteral("Файл журнала не был закрыт после сбоя, и нет права "
+                                          "записи, чтобы восстановить его: %1")
+                               .arg(where));
+                return;
+            }
+            const Connection recovery(path_, busy, "recovery");
+            const Look look = recovery.opened() ? LookAt(recovery.db()) : Look{};
+            if (look.busy) {
+                busyProblem();
+                return;
+            }
+            if (!recovery.opened() || CheckResult(recovery.db(), "quick_check") != u"ok") {
+                setProblem(Problem::Damaged, DamagedText(where));
+                return;
+            }
+        }
+
+        // An existing file is looked at through a read-only connection first:
+        // the header and the schema at once; the whole file only when they
+        // cannot be read (a full check of a long journal takes seconds).
+        const Connection reader(path_, QStringLiteral("QSQLITE_OPEN_READONLY;") + busy, "look");
+        if (!reader.opened()) {
+            setProblem(Problem::OpenFailed,
+                       QStringLiteral("Не удалось открыть файл журнала (%1): %2")
+                           .arg(reader.error(), where));
             return;
         }
-        QSqlQuery query(db);
-        const bool intact = query.exec(QStringLiteral("PRAGMA quick_check")) && query.next() &&
-                            query.value(0).toString() == QStringLiteral("ok");
-        if (!intact) {
-            problem_ = QStringLiteral("Файл журнала поврежден и не будет изменен: %1").arg(where);
-            db.close();
+        const Look look = LookAt(reader.db());
+        if (look.busy) {
+            busyProblem();
             return;
         }
-        query.exec(QStringLiteral("PRAGMA user_version"));
-        version = query.next() ? query.value(0).toInt() : -1;
-        query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        const int objects = query.next() ? query.value(0).toInt() : -1;
-        QStringList columns;
-        query.exec(QStringLiteral("PRAGMA table_info(entries)"));
-        while (query.next()) {
-            columns << query.value(1).toString();
+        if (!look.read) {
+            if (CheckResult(reader.db(), "quick_check") != u"ok") {
+                setProblem(Problem::Damaged, DamagedText(where));
+            } else {
+                setProblem(Problem::OpenFailed,
+                           QStringLiteral("Не удалось прочитать файл журнала (%1): %2")
+                               .arg(look.error, where));
+            }
+            return;
         }
-        bool hasColumns = columns.contains(QStringLiteral("taken"));
-        for (const ParameterInfo& parameter : kParameters) {
-            hasColumns = hasColumns && columns.contains(QString::fromLatin1(parameter.key));
-        }
-        if (version == 0 && objects == 0) {
+        version = look.version;
+        if (version == 0 && look.objects == 0) {
             needsSchema = true;  // an empty database: nobody's data yet
-        } else if (version <= 0 || !hasColumns) {
-            problem_ = QStringLiteral(
-                           "Файл журнала принадлежит другой программе и не будет "
-                           "изменен: %1")
-                           .arg(where);
-            db.close();
+        } else if (version <= 0 || !look.hasColumns) {
+            setProblem(Problem::ForeignDatabase, NotOursText(where));
             return;
         } else if (version > kSchemaVersion) {
-            problem_ = QStringLiteral(
-                           "Файл журнала записан более новой версией Pelagrum "
-                           "(версия схемы %1); журнал открыт только для чтения: %2")
+            setProblem(Problem::NewerVersion,
+                       QStringLiteral("Файл журнала записан более новой версией Pelagrum "
+                                      "(версия схемы %1); журнал открыт только для чтения: %2")
                            .arg(version)
-                           .arg(where);
+                           .arg(where));
             access_ = Access::ReadOnly;
+        } else if (!canWrite) {
+            setProblem(Problem::NotWritable,
+                       QStringLiteral("Нет права записи в файл журнала; журнал открыт только "
+                                      "для чтения: %1")
+                           .arg(where));
+            access_ = Access::ReadOnly;
+            summaries_ = version >= 2;
+        }
+        if (access_ == Access::ReadOnly) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, connection_);
+            db.setDatabaseName(path_);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;") + busy);
+            if (!db.open()) {
+                access_ = Access::Unavailable;
+            }
             return;
         }
-        const QFileInfo folder(info.absolutePath());
-        if (!info.isWritable() || !folder.isWritable()) {
-            problem_ = QStringLiteral(
-                           "Нет права записи в файл журнала; журнал открыт только "
-                           "для чтения: %1")
-                           .arg(where);
-            access_ = Access::ReadOnly;
-            return;
-        }
-        db.close();
     }
 
+    QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, connection_);
+    db.setDatabaseName(path_);
     db.setConnectOptions(busy);
     if (!db.open()) {
-        problem_ = QStringLiteral("Не удалось открыть файл журнала (%1): %2")
-                       .arg(db.lastError().text(), where);
+        setProblem(Problem::OpenFailed, QStringLiteral("Не удалось открыть файл журнала (%1): %2")
+                                            .arg(db.lastError().text(), where));
         return;
     }
     if (needsSchema || version < kSchemaVersion) {
         // Made or migrated in one transaction that holds the write lock, so
         // that two programs starting at once do it once.
+        auto failed = [&] {
+            if (lastBusy_) {
+                busyProblem();
+            } else {
+                setProblem(Problem::OpenFailed,
+                           QStringLiteral("Не удалось подготовить файл журнала (%1): %2")
+                               .arg(lastError_, where));
+            }
+            db.close();
+        };
         if (!begin()) {
-            problem_ = QStringLiteral("Не удалось подготовить файл журнала (%1): %2")
-                           .arg(lastError_, where);
+            failed();
+            return;
+        }
+        const Look look = LookAt(db);
+        if (!look.read) {
+            lastBusy_ = look.busy;
+            abandon(look.error);
+            failed();
+            return;
+        }
+        if (look.version > kSchemaVersion || (look.version == 0 && look.objects > 0) ||
+            (look.version > 0 && !look.hasColumns)) {
+            // Another program made something else of the file meanwhile.
+            rollback();
+            setProblem(Problem::ForeignDatabase, NotOursText(where));
             db.close();
             return;
         }
-        QSqlQuery query(db);
-        query.exec(QStringLiteral("PRAGMA user_version"));
-        int current = query.next() ? query.value(0).toInt() : 0;
         bool ok = true;
-        for (int next = current + 1; ok && next <= kSchemaVersion; ++next) {
+        for (int next = look.version + 1; ok && next <= kSchemaVersion; ++next) {
             for (const QString& statement : Migration(next)) {
                 ok = ok && execute(statement);
             }
+            if (ok && next == 2) {
+                ok = JournalSummaries::Rebuild(db, kFirstMs(), kLastMs(), &lastError_);
+            }
         }
-        ok = ok && execute(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
-        if (ok) {
-            ok = commit();
-        } else {
-            rollback();
+        if (look.version < kSchemaVersion) {
+            ok = ok && execute(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
         }
+        ok = ok ? commit() : abandon(lastError_);
         if (!ok) {
-            problem_ = QStringLiteral("Не удалось подготовить файл журнала (%1): %2")
-                           .arg(lastError_, where);
-            db.close();
+            failed();
             return;
         }
     }
+    summaries_ = true;
     access_ = Access::Writable;
 }
 
 bool JournalDatabase::execute(const QString& statement) {
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     if (!query.exec(statement)) {
+        lastBusy_ = IsBusy(query.lastError());
         return fail(query.lastError().text());
     }
     return true;
 }
 
-bool JournalDatabase::fail(const QString& error) {
+bool JournalDatabase::run(QSqlQuery& query) const {
+    if (query.exec()) {
+        return true;
+    }
+    const QSqlError error = query.lastError();
+    lastBusy_ = IsBusy(error);
+    if (IsDamage(error) && access_ != Access::Unavailable) {
+        // A page that cannot be read: nothing more is written to the file.
+        auto* self = const_cast<JournalDatabase*>(this);
+        self->setProblem(Problem::Damaged, DamagedText(Native(path_)));
+        self->access_ = Access::ReadOnly;
+    }
+    return fail(error.text());
+}
+
+bool JournalDatabase::fail(const QString& error) const {
     lastError_ = error;
     return false;
 }
@@ -277,92 +569,337 @@ std::vector<JournalEntry> JournalDatabase::entries(const QDateTime& before, int 
     }
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT ") + SelectColumns() + QStringLiteral(" FROM entries") +
+    query.prepare(SelectEntries() +
                   (before.isValid() ? QStringLiteral(" WHERE taken < :before") : QString()) +
                   QStringLiteral(" ORDER BY taken DESC LIMIT :count"));
     if (before.isValid()) {
         query.bindValue(QStringLiteral(":before"), DateText(before));
     }
     query.bindValue(QStringLiteral(":count"), count);
-    if (!query.exec()) {
-        lastError_ = query.lastError().text();
+    if (!run(query)) {
         return result;
     }
-    if (count > 0) {
-        result.reserve(static_cast<std::size_t>(count));
-    }
     while (query.next()) {
-        JournalEntry entry;
-        entry.id = query.value(0).toLongLong();
-        entry.taken = DateFromText(query.value(1).toString());
-        for (int i = 0; i < kParameterCount; ++i) {
-            const QVariant value = query.value(2 + i);
-            if (!value.isNull()) {
-                entry.values[static_cast<std::size_t>(i)] = value.toDouble();
-            }
-        }
-        entry.note = query.value(2 + kParameterCount).toString();
-        result.push_back(std::move(entry));
+        result.push_back(ReadEntry(query));
     }
     return result;
 }
 
-std::vector<std::pair<qint64, double>> JournalDatabase::series(Parameter parameter,
-                                                               const QDateTime& from) const {
-    std::vector<std::pair<qint64, double>> result;
+std::vector<JournalEntry> JournalDatabase::entriesAfter(const QDateTime& after, int count) const {
+    std::vector<JournalEntry> result;
     if (access_ == Access::Unavailable) {
         return result;
     }
-    // The dates come as numbers and are sorted here: turning 10,000 date
-    // texts into strings and dates, and "ORDER BY taken" (which looks every
-    // row up from the date index), cost a long journal three times as much.
-    const QString column = QString::fromLatin1(Info(parameter).key);
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
-    query.prepare(
-        QStringLiteral("SELECT unixepoch(taken) * 1000, %1 FROM entries WHERE %1 IS NOT NULL")
-            .arg(column) +
-        (from.isValid() ? QStringLiteral(" AND taken >= :from") : QString()));
-    if (from.isValid()) {
-        query.bindValue(QStringLiteral(":from"), DateText(from));
-    }
-    if (!query.exec()) {
-        lastError_ = query.lastError().text();
+    query.prepare(SelectEntries() + QStringLiteral(" WHERE taken > ? ORDER BY taken LIMIT ?"));
+    query.bindValue(0, DateText(after));
+    query.bindValue(1, count);
+    if (!run(query)) {
         return result;
     }
     while (query.next()) {
-        const QVariant taken = query.value(0);
-        if (!taken.isNull()) {
-            result.emplace_back(taken.toLongLong(), query.value(1).toDouble());
-        }
+        result.push_back(ReadEntry(query));
     }
-    std::sort(result.begin(), result.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::reverse(result.begin(), result.end());
     return result;
 }
 
-QDateTime JournalDatabase::newest() const {
+std::vector<JournalEntry> JournalDatabase::entriesAt(int row, int count) const {
+    std::vector<JournalEntry> result;
+    if (access_ == Access::Unavailable || row < 0 || count <= 0) {
+        return result;
+    }
+    // The rows are counted from whichever end of the journal is nearer, on
+    // the date index alone (no entry is read for the rows skipped).
+    const int total = this->count();
+    const bool fromOldest = row > total / 2;
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    if (access_ == Access::Unavailable ||
-        !query.exec(QStringLiteral("SELECT max(taken) FROM entries")) || !query.next()) {
+    query.setForwardOnly(true);
+    if (!fromOldest) {
+        query.prepare(SelectEntries() +
+                      QStringLiteral(" WHERE taken <= (SELECT taken FROM entries ORDER BY taken "
+                                     "DESC LIMIT 1 OFFSET ?) ORDER BY taken DESC LIMIT ?"));
+        query.bindValue(0, row);
+        query.bindValue(1, count);
+    } else {
+        // The last row wanted, counted from the oldest, and those newer.
+        const int last = std::min(row + count, total) - 1;
+        const int fromEnd = total - 1 - last;
+        query.prepare(SelectEntries() +
+                      QStringLiteral(" WHERE taken >= (SELECT taken FROM entries ORDER BY taken "
+                                     "LIMIT 1 OFFSET ?) ORDER BY taken LIMIT ?"));
+        query.bindValue(0, fromEnd);
+        query.bindValue(1, last - row + 1);
+    }
+    if (!run(query)) {
+        return result;
+    }
+    while (query.next()) {
+        result.push_back(ReadEntry(query));
+    }
+    if (fromOldest) {
+        std::reverse(result.begin(), result.end());
+    }
+    return result;
+}
+
+int JournalDatabase::rowOf(const QDateTime& taken) const {
+    if (access_ == Access::Unavailable) {
+        return -1;
+    }
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.prepare(QStringLiteral(
+        "SELECT count(*), EXISTS (SELECT 1 FROM entries WHERE taken = ?1) FROM entries "
+        "WHERE taken > ?1"));
+    query.bindValue(0, DateText(taken));
+    if (!run(query) || !query.next() || !query.value(1).toBool()) {
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
+bool JournalDatabase::forEachEntry(const std::function<bool(const JournalEntry&)>& take) const {
+    if (access_ == Access::Unavailable) {
+        return fail(problem_);
+    }
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.setForwardOnly(true);
+    query.prepare(SelectEntries() + QStringLiteral(" ORDER BY taken"));
+    if (!run(query)) {
+        return false;
+    }
+    while (query.next()) {
+        if (!take(ReadEntry(query))) {
+            return true;
+        }
+    }
+    if (query.lastError().isValid()) {
+        return fail(query.lastError().text());
+    }
+    return true;
+}
+
+QDateTime JournalDatabase::newest() const {
+    if (access_ == Access::Unavailable) {
+        return {};
+    }
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.prepare(QStringLiteral("SELECT max(taken) FROM entries"));
+    if (!run(query) || !query.next()) {
         return {};
     }
     return DateFromText(query.value(0).toString());
 }
 
 int JournalDatabase::count() const {
+    if (access_ == Access::Unavailable) {
+        return 0;
+    }
+    // The weeks' counts: a few hundred rows, where counting a million
+    // entries reads their whole index.
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    if (access_ == Access::Unavailable ||
-        !query.exec(QStringLiteral("SELECT count(*) FROM entries")) || !query.next()) {
+    query.prepare(summaries_ ? QStringLiteral("SELECT coalesce(sum(n), 0) FROM summaries "
+                                              "WHERE level = %1 AND parameter = %2")
+                                   .arg(JournalSummaries::Week)
+                                   .arg(JournalSummaries::kAnyEntry)
+                             : QStringLiteral("SELECT count(*) FROM entries"));
+    if (!run(query) || !query.next()) {
         return 0;
     }
     return query.value(0).toInt();
 }
 
-qint64 JournalDatabase::dataVersion() const {
+std::optional<std::pair<qint64, qint64>> JournalDatabase::extent(Parameter parameter,
+                                                                 qint64 fromMs) const {
+    if (access_ == Access::Unavailable) {
+        return std::nullopt;
+    }
+    const QString column = QString::fromLatin1(Info(parameter).key);
+    const QString from = DateText(DateOfMs(fromMs == kNoLimit ? kFirstMs() : CeilToMinute(fromMs)));
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    if (access_ == Access::Unavailable || !query.exec(QStringLiteral("PRAGMA data_version")) ||
-        !query.next()) {
+    auto dateAt = [&](const QString& order, const QString& lower) -> std::optional<qint64> {
+        query.prepare(QStringLiteral("SELECT unixepoch(taken) * 1000 FROM entries WHERE %1 IS "
+                                     "NOT NULL AND taken >= ? ORDER BY taken %2 LIMIT 1")
+                          .arg(column, order));
+        query.bindValue(0, lower);
+        if (!run(query) || !query.next()) {
+            return std::nullopt;
+        }
+        return query.value(0).toLongLong();
+    };
+    if (!summaries_) {
+        const auto first = dateAt(QStringLiteral("ASC"), from);
+        const auto last = dateAt(QStringLiteral("DESC"), from);
+        if (!first || !last) {
+            return std::nullopt;
+        }
+        return std::make_pair(*first, *last);
+    }
+    // The first and last hours where it was measured, from the summaries;
+    // the entries are read only within the first hour, which may begin
+    // before `fromMs`.
+    const qint64 lower = fromMs == kNoLimit ? std::numeric_limits<qint64>::min() : fromMs;
+    auto hour = [&](const QString& order) -> std::optional<std::pair<qint64, qint64>> {
+        query.prepare(QStringLiteral("SELECT start, first_at, last_at FROM summaries WHERE level "
+                                     "= ? AND parameter = ? AND start >= ? ORDER BY start %1 "
+                                     "LIMIT 1")
+                          .arg(order));
+        query.bindValue(0, static_cast<int>(JournalSummaries::Hour));
+        query.bindValue(1, static_cast<int>(parameter));
+        query.bindValue(2, lower == std::numeric_limits<qint64>::min()
+                               ? lower
+                               : JournalSummaries::Start(JournalSummaries::Hour, lower));
+        if (!run(query) || !query.next()) {
+            return std::nullopt;
+        }
+        return std::make_pair(query.value(1).toLongLong(), query.value(2).toLongLong());
+    };
+    const auto firstHour = hour(QStringLiteral("ASC"));
+    const auto lastHour = hour(QStringLiteral("DESC"));
+    if (!firstHour || !lastHour || lastHour->second < lower) {
+        return std::nullopt;
+    }
+    qint64 first = firstHour->first;
+    if (first < lower) {
+        const auto exact = dateAt(QStringLiteral("ASC"), from);
+        if (!exact) {
+            return std::nullopt;
+        }
+        first = *exact;
+    }
+    return std::make_pair(first, lastHour->second);
+}
+
+std::vector<ChartBucket> JournalDatabase::buckets(Parameter parameter, qint64 fromMs, qint64 toMs,
+                                                  int columns) const {
+    std::vector<ChartBucket> result;
+    if (access_ == Access::Unavailable || columns <= 0 || toMs <= fromMs) {
+        return result;
+    }
+    const QString column = QString::fromLatin1(Info(parameter).key);
+    const qint64 span = toMs - fromMs;
+    // A few values a column keep the line's shape; more cost time and draw
+    // nothing more.
+    const qint64 enough = 4LL * columns;
+    int level = -1;  // the entries
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.setForwardOnly(true);
+    if (summaries_) {
+        query.prepare(
+            QStringLiteral("SELECT coalesce(sum(n), 0) FROM summaries WHERE level = ? "
+                           "AND parameter = ? AND start >= ? AND start <= ?"));
+        query.bindValue(0, static_cast<int>(JournalSummaries::Week));
+        query.bindValue(1, static_cast<int>(parameter));
+        query.bindValue(2, JournalSummaries::Start(JournalSummaries::Week, fromMs));
+        query.bindValue(3, toMs);
+        if (!run(query) || !query.next()) {
+            return result;
+        }
+        const qint64 values = query.value(0).toLongLong();
+        if (values > enough) {
+            level = JournalSummaries::Week;
+            for (int at = JournalSummaries::Hour; at < JournalSummaries::kLevels; ++at) {
+                const qint64 rows = std::min(
+                    span / JournalSummaries::Length(JournalSummaries::Level(at)) + 1, values);
+                if (rows <= enough) {
+                    level = at;
+                    break;
+                }
+            }
+        }
+    }
+    // One GROUP BY over the date index (or the summaries' key): the lowest,
+    // highest and count of each column with the dates of its first and last
+    // value, whose values are then looked up by those dates.
+    if (level < 0) {
+        query.prepare(
+            QStringLiteral(
+                "SELECT g.col, g.lo, g.hi, g.n, unixepoch(g.t0) * 1000, f.%1, "
+                "unixepoch(g.t1) * 1000, l.%1 FROM (SELECT min((unixepoch(taken) * 1000 - ?1) * "
+                "?2 / ?3, ?2 - 1) AS col, min(%1) AS lo, max(%1) AS hi, count(*) AS n, "
+                "min(taken) AS t0, max(taken) AS t1 FROM entries WHERE taken >= ?4 AND taken <= "
+                "?5 AND %1 IS NOT NULL GROUP BY col) AS g JOIN entries AS f ON f.taken = g.t0 "
+                "JOIN entries AS l ON l.taken = g.t1 ORDER BY g.col")
+                .arg(column));
+        query.bindValue(0, fromMs);
+        query.bindValue(1, columns);
+        query.bindValue(2, span);
+        // Journal dates are whole minutes: the text of the first minute at
+        // or after fromMs, and of the last at or before toMs.
+        query.bindValue(3, DateText(DateOfMs(CeilToMinute(fromMs))));
+        query.bindValue(4, DateText(DateOfMs(toMs)));
+    } else {
+        query.prepare(QStringLiteral(
+            "SELECT g.col, g.lo, g.hi, g.n, f.first_at, f.first, l.last_at, l.last FROM (SELECT "
+            "min((start - ?1) * ?2 / ?3, ?2 - 1) AS col, min(low) AS lo, max(high) AS hi, sum(n) "
+            "AS n, min(start) AS s0, max(start) AS s1 FROM summaries WHERE level = ?4 AND "
+            "parameter = ?5 AND start >= ?1 AND start <= ?6 GROUP BY col) AS g JOIN summaries AS f "
+            "ON f.level = ?4 AND f.parameter = ?5 AND f.start = g.s0 JOIN summaries AS l ON "
+            "l.level = ?4 AND l.parameter = ?5 AND l.start = g.s1 ORDER BY g.col"));
+        query.bindValue(0, fromMs);
+        query.bindValue(1, columns);
+        query.bindValue(2, span);
+        query.bindValue(3, level);
+        query.bindValue(4, static_cast<int>(parameter));
+        query.bindValue(5, toMs);
+    }
+    if (!run(query)) {
+        return result;
+    }
+    while (query.next()) {
+        ChartBucket bucket;
+        bucket.column = query.value(0).toInt();
+        bucket.low = query.value(1).toDouble();
+        bucket.high = query.value(2).toDouble();
+        bucket.count = query.value(3).toLongLong();
+        bucket.firstMs = query.value(4).toLongLong();
+        bucket.first = query.value(5).toDouble();
+        bucket.lastMs = query.value(6).toLongLong();
+        bucket.last = query.value(7).toDouble();
+        result.push_back(bucket);
+    }
+    return result;
+}
+
+std::optional<ChartPoint> JournalDatabase::nearest(Parameter parameter, qint64 takenMs,
+                                                   qint64 withinMs) const {
+    if (access_ == Access::Unavailable) {
+        return std::nullopt;
+    }
+    const QString column = QString::fromLatin1(Info(parameter).key);
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    std::optional<ChartPoint> best;
+    for (const bool before : {true, false}) {
+        query.prepare(QStringLiteral("SELECT unixepoch(taken) * 1000, %1 FROM entries WHERE %1 IS "
+                                     "NOT NULL AND taken %2 ? AND taken %3 ? ORDER BY taken %4 "
+                                     "LIMIT 1")
+                          .arg(column, before ? QStringLiteral("<=") : QStringLiteral(">="),
+                               before ? QStringLiteral(">=") : QStringLiteral("<="),
+                               before ? QStringLiteral("DESC") : QStringLiteral("ASC")));
+        const qint64 limit = before ? takenMs - withinMs : takenMs + withinMs;
+        query.bindValue(0, DateText(DateOfMs(takenMs)));
+        query.bindValue(1, DateText(DateOfMs(std::clamp(limit, kFirstMs(), kLastMs()))));
+        if (!run(query)) {
+            return std::nullopt;
+        }
+        if (query.next()) {
+            const ChartPoint found{query.value(0).toLongLong(), query.value(1).toDouble()};
+            if (!best || std::abs(found.takenMs - takenMs) < std::abs(best->takenMs - takenMs)) {
+                best = found;
+            }
+        }
+    }
+    return best;
+}
+
+qint64 JournalDatabase::dataVersion() const {
+    if (access_ == Access::Unavailable) {
+        return 0;
+    }
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.prepare(QStringLiteral("PRAGMA data_version"));
+    if (!run(query) || !query.next()) {
         return 0;
     }
     return query.value(0).toLongLong();
@@ -373,10 +910,20 @@ bool JournalDatabase::hasDate(const QDateTime& taken, qint64 exceptId) const {
         return false;
     }
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    query.prepare(QStringLiteral("SELECT 1 FROM entries WHERE taken = :taken AND id <> :id"));
-    query.bindValue(QStringLiteral(":taken"), DateText(taken));
-    query.bindValue(QStringLiteral(":id"), exceptId);
-    return query.exec() && query.next();
+    query.prepare(QStringLiteral("SELECT 1 FROM entries WHERE taken = ? AND id <> ?"));
+    query.bindValue(0, DateText(taken));
+    query.bindValue(1, exceptId);
+    return run(query) && query.next();
+}
+
+bool JournalDatabase::hasId(qint64 id) const {
+    if (access_ == Access::Unavailable) {
+        return false;
+    }
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.prepare(QStringLiteral("SELECT 1 FROM entries WHERE id = ?"));
+    query.bindValue(0, id);
+    return run(query) && query.next();
 }
 
 bool JournalDatabase::add(JournalEntry& entry) {
@@ -386,13 +933,20 @@ bool JournalDatabase::add(JournalEntry& entry) {
     if (!begin()) {
         return false;
     }
-    QSqlQuery query(QSqlDatabase::database(connection_, false));
-    query.prepare(InsertStatement());
-    BindEntry(query, entry);
-    if (!query.exec()) {
+    const QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    QSqlQuery query(db);
+    if (!query.prepare(InsertStatement())) {
         return abandon(query.lastError().text());
     }
+    BindEntry(query, entry);
+    if (!run(query)) {
+        return abandon(lastError_);
+    }
     const qint64 id = query.lastInsertId().toLongLong();
+    const qint64 at = MsOf(entry.taken);
+    if (!JournalSummaries::Rebuild(db, at, at, &lastError_)) {
+        return abandon(lastError_);
+    }
     if (!commit()) {
         return false;
     }
@@ -401,27 +955,38 @@ bool JournalDatabase::add(JournalEntry& entry) {
 }
 
 bool JournalDatabase::update(const JournalEntry& entry) {
+    entryGone_ = false;
     if (!writable()) {
         return fail(problem_);
     }
     if (!begin()) {
         return false;
     }
-    QStringList assignments{QStringLiteral("taken = :taken"), QStringLiteral("note = :note")};
-    for (const ParameterInfo& info : kParameters) {
-        assignments << QString::fromLatin1(info.key) + QStringLiteral(" = :") +
-                           QString::fromLatin1(info.key);
+    const QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT taken FROM entries WHERE id = ?"));
+    query.bindValue(0, entry.id);
+    if (!run(query)) {
+        return abandon(lastError_);
     }
-    QSqlQuery query(QSqlDatabase::database(connection_, false));
-    query.prepare(QStringLiteral("UPDATE entries SET ") + assignments.join(QStringLiteral(", ")) +
-                  QStringLiteral(" WHERE id = :id"));
-    BindEntry(query, entry);
-    query.bindValue(QStringLiteral(":id"), entry.id);
-    if (!query.exec()) {
+    if (!query.next()) {
+        entryGone_ = true;
+        return abandon(QStringLiteral("запись удалена другой копией программы"));
+    }
+    const qint64 before = MsOf(DateFromText(query.value(0).toString()));
+    query.finish();
+    if (!query.prepare(UpdateStatement())) {
         return abandon(query.lastError().text());
     }
-    if (query.numRowsAffected() != 1) {
-        return abandon(QStringLiteral("запись удалена другой копией программы"));
+    BindEntry(query, entry);
+    query.bindValue(kParameterCount + 2, entry.id);
+    if (!run(query)) {
+        return abandon(lastError_);
+    }
+    const qint64 after = MsOf(entry.taken);
+    if (!JournalSummaries::Rebuild(db, before, before, &lastError_) ||
+        !JournalSummaries::Rebuild(db, after, after, &lastError_)) {
+        return abandon(lastError_);
     }
     return commit();
 }
@@ -433,42 +998,358 @@ bool JournalDatabase::remove(const std::vector<qint64>& ids) {
     if (!begin()) {
         return false;
     }
-    QSqlQuery query(QSqlDatabase::database(connection_, false));
-    query.prepare(QStringLiteral("DELETE FROM entries WHERE id = :id"));
+    const QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    QSqlQuery query(db);
+    query.prepare(
+        QStringLiteral("DELETE FROM entries WHERE id = ? RETURNING unixepoch(taken) * 1000"));
+    std::vector<qint64> dates;
     for (qint64 id : ids) {
-        query.bindValue(QStringLiteral(":id"), id);
-        if (!query.exec()) {
-            return abandon(query.lastError().text());
+        query.bindValue(0, id);
+        if (!run(query)) {
+            return abandon(lastError_);
+        }
+        if (query.next()) {
+            dates.push_back(query.value(0).toLongLong());
+        }
+        query.finish();
+    }
+    // The spans of each date, or one span over all when there are many.
+    std::sort(dates.begin(), dates.end());
+    constexpr std::size_t kSpansOneByOne = 64;
+    if (dates.size() > kSpansOneByOne) {
+        dates = {dates.front(), dates.back()};
+        if (!JournalSummaries::Rebuild(db, dates.front(), dates.back(), &lastError_)) {
+            return abandon(lastError_);
+        }
+    } else {
+        for (qint64 at : dates) {
+            if (!JournalSummaries::Rebuild(db, at, at, &lastError_)) {
+                return abandon(lastError_);
+            }
         }
     }
     return commit();
 }
 
 JournalDatabase::ImportResult JournalDatabase::addNew(const std::vector<JournalEntry>& entries) {
-    ImportResult result;
     if (!writable()) {
         fail(problem_);
-        return result;
+        return {};
     }
-    if (!begin()) {
-        return result;
+    Import import(path_, busyTimeoutMs_);
+    bool ok = import.begin();
+    for (const JournalEntry& entry : entries) {
+        ok = ok && import.add(entry);
+    }
+    ok = ok && import.commit();
+    if (!ok) {
+        fail(import.error());
+        return {};
+    }
+    return import.result();
+}
+
+// The import.
+
+JournalDatabase::Import::Import(const QString& path, int busyTimeoutMs)
+    : connection_(NewConnectionName("import")) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, connection_);
+    db.setDatabaseName(path);
+    db.setConnectOptions(BusyOption(busyTimeoutMs));
+    open_ = db.open();
+    if (!open_) {
+        error_ = db.lastError().text();
+    }
+}
+
+JournalDatabase::Import::~Import() {
+    rollback();
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+bool JournalDatabase::Import::begin() {
+    if (!open_) {
+        return false;
     }
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    // A date already in the journal (or earlier in the same file) is
-    // skipped: the unique date makes INSERT OR IGNORE count nothing for it.
-    query.prepare(InsertStatement().replace(QStringLiteral("INSERT INTO"),
-                                            QStringLiteral("INSERT OR IGNORE INTO")));
-    for (const JournalEntry& entry : entries) {
-        BindEntry(query, entry);
-        if (!query.exec()) {
-            abandon(query.lastError().text());
-            return result;
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        error_ = query.lastError().text();
+        return false;
+    }
+    active_ = true;
+    return true;
+}
+
+void JournalDatabase::Import::rollback() {
+    if (active_) {
+        QSqlQuery query(QSqlDatabase::database(connection_, false));
+        query.exec(QStringLiteral("ROLLBACK"));
+        active_ = false;
+    }
+    pending_.clear();
+}
+
+bool JournalDatabase::Import::add(const JournalEntry& entry) {
+    if (!active_) {
+        return false;
+    }
+    pending_.push_back(entry);
+    return pending_.size() < static_cast<std::size_t>(kBatchRows) || flush();
+}
+
+bool JournalDatabase::Import::flush() {
+    if (pending_.empty()) {
+        return true;
+    }
+    const QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    auto failed = [this](const QSqlQuery& query) {
+        error_ = query.lastError().text();
+        rollback();
+        return false;
+    };
+    // The entries already at the batch's dates, read at once.
+    const auto [earliest, latest] = std::minmax_element(
+        pending_.begin(), pending_.end(),
+        [](const JournalEntry& a, const JournalEntry& b) { return a.taken < b.taken; });
+    QHash<QString, JournalEntry> known;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(SelectEntries() + QStringLiteral(" WHERE taken >= ? AND taken <= ?"));
+    query.bindValue(0, DateText(earliest->taken));
+    query.bindValue(1, DateText(latest->taken));
+    if (!query.exec()) {
+        return failed(query);
+    }
+    while (query.next()) {
+        JournalEntry entry = ReadEntry(query);
+        known.insert(DateText(entry.taken), std::move(entry));
+    }
+    const qint64 first = MsOf(earliest->taken);
+    const qint64 last = MsOf(latest->taken);
+    fromMs_ = touched_ ? std::min(fromMs_, first) : first;
+    toMs_ = touched_ ? std::max(toMs_, last) : last;
+    touched_ = true;
+
+    QSqlQuery insert(db);
+    QSqlQuery update(db);
+    if (!insert.prepare(InsertStatement())) {
+        return failed(insert);
+    }
+    if (!update.prepare(UpdateStatement())) {
+        return failed(update);
+    }
+    for (const JournalEntry& line : pending_) {
+        const QString date = DateText(line.taken);
+        const auto found = known.find(date);
+        if (found == known.end()) {
+            BindEntry(insert, line);
+            if (!insert.exec()) {
+                return failed(insert);
+            }
+            JournalEntry stored = line;
+            stored.id = insert.lastInsertId().toLongLong();
+            known.insert(date, stored);
+            ++result_.added;
+            continue;
         }
-        query.numRowsAffected() == 1 ? ++result.added : ++result.skipped;
+        // The same minute: only the empty values are filled.
+        JournalEntry& entry = found.value();
+        bool filled = false;
+        bool differs = false;
+        for (int i = 0; i < kParameterCount; ++i) {
+            const auto& value = line.values[static_cast<std::size_t>(i)];
+            auto& kept = entry.values[static_cast<std::size_t>(i)];
+            if (!value) {
+                continue;
+            }
+            if (!kept) {
+                kept = value;
+                filled = true;
+            } else if (!SameValue(*kept, *value,
+                                  kParameters[static_cast<std::size_t>(i)].decimals)) {
+                differs = true;
+            }
+        }
+        if (!line.note.isEmpty()) {
+            if (entry.note.isEmpty()) {
+                entry.note = line.note;
+                filled = true;
+            } else if (entry.note != line.note) {
+                differs = true;
+            }
+        }
+        if (filled) {
+            BindEntry(update, entry);
+            update.bindValue(kParameterCount + 2, entry.id);
+            if (!update.exec()) {
+                return failed(update);
+            }
+        }
+        if (differs) {
+            if (result_.conflicting++ == 0) {
+                result_.firstConflict = date;
+            }
+        } else if (filled) {
+            ++result_.added;
+        } else {
+            ++result_.skipped;
+        }
     }
-    if (!commit()) {
-        return result;
+    pending_.clear();
+    return true;
+}
+
+bool JournalDatabase::Import::commit() {
+    if (!active_ || !flush()) {
+        return false;
     }
-    result.ok = true;
-    return result;
+    const QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (touched_ && !JournalSummaries::Rebuild(db, fromMs_, toMs_, &error_)) {
+        rollback();
+        return false;
+    }
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("COMMIT"))) {
+        error_ = query.lastError().text();
+        rollback();
+        return false;
+    }
+    active_ = false;
+    result_.ok = true;
+    return true;
+}
+
+// Copies.
+
+QString JournalDatabase::checkFile(const QString& path) {
+    const Connection connection(path, QStringLiteral("QSQLITE_OPEN_READONLY"), "check");
+    if (!connection.opened()) {
+        return connection.error();
+    }
+    const QString result = CheckResult(connection.db(), "quick_check");
+    return result == u"ok" ? QString() : result;
+}
+
+bool JournalDatabase::backupTo(const QString& target) {
+    if (access_ == Access::Unavailable) {
+        return fail(problem_);
+    }
+    // VACUUM INTO writes a new file: it is made beside the target and put in
+    // its place only once it has passed the check.
+    const QString partial = target + QStringLiteral(".part");
+    QFile::remove(partial);
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.prepare(QStringLiteral("VACUUM INTO ?"));
+    query.bindValue(0, partial);
+    if (!run(query)) {
+        QFile::remove(partial);
+        return false;
+    }
+    QString check;
+    {
+        const Connection copy(partial, QStringLiteral("QSQLITE_OPEN_READONLY"), "backup");
+        check = copy.opened() ? CheckResult(copy.db(), "integrity_check") : copy.error();
+    }
+    if (check != u"ok") {
+        QFile::remove(partial);
+        return fail(QStringLiteral("копия не прошла проверку (%1)").arg(check));
+    }
+    if (QFileInfo::exists(target) && !QFile::remove(target)) {
+        QFile::remove(partial);
+        return fail(QStringLiteral("не удалось заменить файл %1").arg(Native(target)));
+    }
+    if (!QFile::rename(partial, target)) {
+        QFile::remove(partial);
+        return fail(QStringLiteral("не удалось записать файл %1").arg(Native(target)));
+    }
+    return true;
+}
+
+bool JournalDatabase::restoreFrom(const QString& source, QString* keptAs) {
+    if (!writable()) {
+        return fail(problem_);
+    }
+    const QFileInfo info(source);
+    if (!info.isFile()) {
+        return fail(QStringLiteral("%1 не является файлом").arg(Native(source)));
+    }
+    {
+        QFile file(source);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return fail(file.errorString());
+        }
+        if (file.read(16) != QByteArray("SQLite format 3\0", 16)) {
+            return fail(QStringLiteral("файл не является копией журнала"));
+        }
+    }
+    {
+        const Connection copy(source, QStringLiteral("QSQLITE_OPEN_READONLY"), "restore");
+        if (!copy.opened()) {
+            return fail(copy.error());
+        }
+        const Look look = LookAt(copy.db());
+        if (!look.read) {
+            return fail(QStringLiteral("копия повреждена (%1)").arg(look.error));
+        }
+        if (look.version <= 0 || !look.hasColumns) {
+            return fail(QStringLiteral("файл не является копией журнала"));
+        }
+        if (look.version > kSchemaVersion) {
+            return fail(QStringLiteral("копия записана более новой версией Pelagrum (версия "
+                                       "схемы %1)")
+                            .arg(look.version));
+        }
+        const QString check = CheckResult(copy.db(), "integrity_check");
+        if (check != u"ok") {
+            return fail(QStringLiteral("копия повреждена (%1)").arg(check));
+        }
+    }
+    // The copy is brought to this version beside the journal, then the two
+    // files change places.
+    const QDir folder = QFileInfo(path_).absoluteDir();
+    const QString incoming = folder.filePath(QStringLiteral("journal-restore.sqlite"));
+    QFile::remove(incoming);
+    QFile::remove(incoming + QStringLiteral("-journal"));
+    if (!QFile::copy(source, incoming)) {
+        return fail(QStringLiteral("не удалось скопировать файл в папку журнала %1")
+                        .arg(QDir::toNativeSeparators(folder.path())));
+    }
+    QFile::setPermissions(incoming, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        const JournalDatabase migrated(incoming, busyTimeoutMs_);
+        if (!migrated.writable()) {
+            QFile::remove(incoming);
+            return fail(migrated.problem());
+        }
+    }
+    const QString kept = folder.filePath(
+        QStringLiteral("journal-%1.sqlite")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    close();
+    const bool moved = !QFileInfo::exists(kept) && QFile::rename(path_, kept);
+    const bool placed = moved && QFile::rename(incoming, path_);
+    if (moved && !placed) {
+        QFile::rename(kept, path_);
+    }
+    QFile::remove(incoming);
+    const QString error =
+        moved ? QStringLiteral("не удалось заменить файл журнала %1").arg(Native(path_))
+              : QStringLiteral("не удалось сохранить текущий журнал как %1").arg(Native(kept));
+    // Whatever happened, the journal file is opened again.
+    access_ = Access::Unavailable;
+    problemKind_ = Problem::None;
+    problem_.clear();
+    connection_ = NewConnectionName("main");
+    open();
+    if (!placed) {
+        return fail(error);
+    }
+    if (keptAs) {
+        *keptAs = kept;
+    }
+    return true;
 }

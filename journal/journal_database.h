@@ -2,10 +2,33 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "journal_parameters.h"
+
+class QSqlQuery;
+
+// The values of one parameter that fall into one column of the chart: the
+// first, lowest, highest and last (by date), where they were measured.
+struct ChartBucket {
+    int column = 0;
+    qint64 firstMs = 0;  // the date of the first value (journal milliseconds)
+    qint64 lastMs = 0;   // the date of the last value
+    double first = 0;
+    double low = 0;
+    double high = 0;
+    double last = 0;
+    qint64 count = 0;  // the values in the column
+};
+
+// One measured value of a parameter and its date.
+struct ChartPoint {
+    qint64 takenMs = 0;
+    double value = 0;
+};
 
 // The journal's SQLite database, through Qt SQL. The schema carries its
 // version in PRAGMA user_version: made on first use, migrated forward by
@@ -14,14 +37,41 @@
 // the journal then works read-only or empty and says why (problem()).
 // Every change is one transaction; a second program writing at the same time
 // is waited for (busy timeout).
+//
+// Dates are "journal milliseconds" where they are numbers: the wall-clock
+// date and time read as UTC (JournalEntry::taken.toMSecsSinceEpoch()).
+//
+// Beside the entries, the database keeps summaries of every parameter per
+// hour, day and week (first, lowest, highest, last, count), changed in the
+// same transaction as the entries: the chart of a journal of a million
+// entries reads a few thousand rows, never the whole journal.
 class JournalDatabase {
 public:
     // The schema version this build writes.
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
+    // How long a change waits for another program's transaction (ms).
+    static constexpr int kBusyTimeoutMs = 5000;
 
     enum class Access { Writable, ReadOnly, Unavailable };
+    // Why the journal is unavailable or read-only.
+    enum class Problem {
+        None,
+        NoDriver,
+        NoFolder,
+        NotAFile,
+        NoAccess,
+        NotADatabase,
+        Damaged,
+        ForeignDatabase,
+        NewerVersion,
+        NotWritable,
+        Busy,
+        OpenFailed
+    };
 
-    explicit JournalDatabase(const QString& path);
+    // `busyTimeoutMs`: how long opening and every change wait for another
+    // program's transaction.
+    explicit JournalDatabase(const QString& path, int busyTimeoutMs = kBusyTimeoutMs);
     ~JournalDatabase();
     JournalDatabase(const JournalDatabase&) = delete;
     JournalDatabase& operator=(const JournalDatabase&) = delete;
@@ -31,54 +81,142 @@ public:
     bool writable() const { return access_ == Access::Writable; }
     // Why the journal is read-only or unavailable (empty when writable).
     const QString& problem() const { return problem_; }
+    Problem problemKind() const { return problemKind_; }
 
-    // Every entry, newest first.
+    // Every entry, newest first (for tests and small journals).
     std::vector<JournalEntry> entries() const;
     // At most `count` entries older than `before` (all when it is invalid),
-    // newest first: the table reads a long journal a page at a time.
+    // newest first.
     std::vector<JournalEntry> entries(const QDateTime& before, int count) const;
-    // The dates and values of one parameter where it was measured, oldest
-    // first, from `from` on (all when it is invalid). Each date is its
-    // toMSecsSinceEpoch(): the wall-clock time read as UTC, as entries keep it.
-    std::vector<std::pair<qint64, double>> series(Parameter parameter, const QDateTime& from) const;
+    // At most `count` entries newer than `after`, newest first.
+    std::vector<JournalEntry> entriesAfter(const QDateTime& after, int count) const;
+    // The entries from the `row`th newest on (0: the newest), at most `count`.
+    std::vector<JournalEntry> entriesAt(int row, int count) const;
+    // The position of the entry of this date among the entries, newest first
+    // (-1 when there is none).
+    int rowOf(const QDateTime& taken) const;
+    // Calls `take` with every entry, oldest first, reading a few at a time;
+    // stops when it returns false. False when the journal could not be read.
+    bool forEachEntry(const std::function<bool(const JournalEntry&)>& take) const;
+
     // The date of the newest entry (invalid in an empty journal).
     QDateTime newest() const;
     int count() const;
+    // The first and last dates where the parameter was measured, from
+    // `fromMs` on.
+    std::optional<std::pair<qint64, qint64>> extent(Parameter parameter,
+                                                    qint64 fromMs = kNoLimit) const;
+    // For each of `columns` equal columns of the span [fromMs, toMs], the
+    // values of the parameter that fall into it (columns without a value
+    // are left out), in column order. A value at time t falls into column
+    // floor((t - fromMs) * columns / (toMs - fromMs)), the last column taking
+    // t = toMs. Where the span holds more values than a few per column, the
+    // hour, day or week summaries are read instead of the entries: a
+    // summary falls whole into the column of its start.
+    std::vector<ChartBucket> buckets(Parameter parameter, qint64 fromMs, qint64 toMs,
+                                     int columns) const;
+    // The measured value of the parameter nearest to `takenMs`, at most
+    // `withinMs` away.
+    std::optional<ChartPoint> nearest(Parameter parameter, qint64 takenMs, qint64 withinMs) const;
     // A number that changes whenever another connection (another program)
     // has changed the file since the last call.
     qint64 dataVersion() const;
     // Whether an entry other than `exceptId` has this date and time.
     bool hasDate(const QDateTime& taken, qint64 exceptId = 0) const;
+    // Whether an entry with this id exists.
+    bool hasId(qint64 id) const;
 
     // Each change is one transaction; false with lastError() when refused.
     bool add(JournalEntry& entry);
+    // False with lastError() when the entry is gone (another copy of the
+    // program deleted it): entryGone() then tells so.
     bool update(const JournalEntry& entry);
     bool remove(const std::vector<qint64>& ids);
-    // Adds the entries whose date and time are new, in one transaction, and
-    // counts the others.
+    bool entryGone() const { return entryGone_; }
+
+    // Adds the entries in one transaction (see Import).
     struct ImportResult {
         bool ok = false;
-        int added = 0;
-        int skipped = 0;
+        int added = 0;          // new entries, and lines that filled an entry's empty values
+        int skipped = 0;        // lines that added nothing: already in the journal
+        int conflicting = 0;    // same date, another value: left as it was
+        QString firstConflict;  // the date of the first of those
     };
     ImportResult addNew(const std::vector<JournalEntry>& entries);
 
+    // An import into this journal in one transaction, on a connection of its
+    // own (so it may run in another thread than the database's): a line of
+    // the same minute as an entry fills only that entry's empty values; a
+    // value that differs from one already there is left as it was and the
+    // line counts as conflicting; a line that adds nothing counts as
+    // skipped. Nothing is stored unless commit() is called.
+    class Import {
+    public:
+        explicit Import(const QString& path, int busyTimeoutMs = kBusyTimeoutMs);
+        ~Import();  // rolls back what was not committed
+        Import(const Import&) = delete;
+        Import& operator=(const Import&) = delete;
+
+        // Starts the transaction; false with error() when it cannot.
+        bool begin();
+        bool add(const JournalEntry& entry);
+        // Stores everything (and the summaries of the span it touched).
+        bool commit();
+        void rollback();
+        const ImportResult& result() const { return result_; }
+        const QString& error() const { return error_; }
+
+    private:
+        bool flush();
+        QString connection_;
+        bool open_ = false;
+        bool active_ = false;
+        std::vector<JournalEntry> pending_;
+        bool touched_ = false;
+        qint64 fromMs_ = 0, toMs_ = 0;
+        ImportResult result_;
+        QString error_;
+    };
+
+    // A copy of the journal in `target` (replaced when it exists), checked
+    // with PRAGMA integrity_check; false with lastError().
+    bool backupTo(const QString& target);
+    // Replaces the journal by the copy in `source`, which must be a journal of
+    // a schema version this build reads and pass PRAGMA integrity_check; the
+    // current file is kept beside it as journal-<yyyyMMdd-HHmmss>.sqlite
+    // (keptAs). Nothing changes when any step fails (false with lastError()).
+    bool restoreFrom(const QString& source, QString* keptAs = nullptr);
+    // Runs PRAGMA quick_check on a connection of its own; the problem's text
+    // when the file is damaged, empty when it is sound.
+    static QString checkFile(const QString& path);
+
     const QString& lastError() const { return lastError_; }
+
+    static constexpr qint64 kNoLimit = std::numeric_limits<qint64>::min();
 
 private:
     void open();
+    void close();
     bool execute(const QString& statement);
     bool begin();
     // Commits the open transaction, or rolls it back when that fails.
     bool commit();
     void rollback();
-    bool fail(const QString& error);
+    bool fail(const QString& error) const;
     // Records `error` and rolls the open transaction back; false.
     bool abandon(const QString& error);
+    // Runs a prepared query, recording its error.
+    bool run(QSqlQuery& query) const;
+    void setProblem(Problem kind, const QString& text);
 
     QString path_;
     QString connection_;
+    int busyTimeoutMs_;
     Access access_ = Access::Unavailable;
+    Problem problemKind_ = Problem::None;
     QString problem_;
+    bool summaries_ = false;
+    bool entryGone_ = false;
     mutable QString lastError_;
+    mutable bool lastBusy_ = false;  // the last error was another program's lock
 };

@@ -206,8 +206,17 @@ JournalForm::~JournalForm() = default;
 
 void JournalForm::reload() {
     dataVersion_ = database_->dataVersion();
-    model_->setReader(
-        [this](const QDateTime& before, int count) { return database_->entries(before, count); });
+    JournalModel::Source source;
+    source.count = [this] { return database_->count(); };
+    source.at = [this](int row, int count) { return database_->entriesAt(row, count); };
+    source.older = [this](const QDateTime& before, int count) {
+        return database_->entries(before, count);
+    };
+    source.newer = [this](const QDateTime& after, int count) {
+        return database_->entriesAfter(after, count);
+    };
+    source.rowOf = [this](const QDateTime& taken) { return database_->rowOf(taken); };
+    model_->setSource(std::move(source));
     entriesChanged();
 }
 
@@ -264,8 +273,8 @@ void JournalForm::updateSelection() {
     QString text;
     bool transferable = false;
     if (rows.size() == 2) {
-        const JournalEntry& a = model_->entry(rows[0]);
-        const JournalEntry& b = model_->entry(rows[1]);
+        const JournalEntry a = model_->entry(rows[0]);
+        const JournalEntry b = model_->entry(rows[1]);
         const Consumption daily = DailyConsumption(a, b);
         QStringList parts;
         auto part = [&](const char* name, const std::optional<double>& value, int decimals,
@@ -335,7 +344,7 @@ void JournalForm::editEntry() {
         reload();
         return;
     }
-    model_->replaceEntry(entry);
+    model_->replaceEntry(rows.front(), entry);
     entriesChanged();
 }
 
@@ -361,7 +370,7 @@ void JournalForm::deleteEntries() {
         showMessage(QStringLiteral("Записи не удалены: %1").arg(database_->lastError()), true);
         return;
     }
-    model_->removeIds(ids);
+    model_->removeRowsAt(rows);
     entriesChanged();
 }
 
@@ -376,11 +385,40 @@ void JournalForm::exportCsv() {
 }
 
 bool JournalForm::exportTo(const QString& path) {
+    // The lines go out a chunk at a time, each written straight to the file
+    // (no buffer of the device's own, whose failure to write at the final
+    // flush QSaveFile would not see): a full disk is reported and leaves the
+    // old file as it was.
+    constexpr qsizetype kChunkBytes = 1 << 20;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(JournalCsv(*model_, database_->entries())) < 0 || !file.commit()) {
+    QString error;
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    QByteArray chunk = JournalCsvHeader();
+    auto put = [&](qsizetype atLeast) {
+        if (ok && chunk.size() >= atLeast) {
+            ok = file.write(chunk) == chunk.size();
+            chunk.clear();
+        }
+        return ok;
+    };
+    if (ok && !database_->forEachEntry([&](const JournalEntry& entry) {
+            chunk += JournalCsvLine(*model_, entry);
+            return put(kChunkBytes);
+        })) {
+        ok = false;
+        error = database_->lastError();
+    }
+    ok = put(0) && ok;
+    if (ok && !file.commit()) {
+        ok = false;
+    }
+    if (!ok) {
+        if (error.isEmpty()) {
+            error = file.errorString();
+        }
+        file.cancelWriting();
         showMessage(QStringLiteral("Не удалось записать файл %1: %2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()),
+                        .arg(QDir::toNativeSeparators(path), error),
                     true);
         return false;
     }

@@ -1,7 +1,6 @@
 #include "journal_model.h"
 
 #include <algorithm>
-#include <iterator>
 
 JournalModel::JournalModel(const QString& decimalSeparator, QObject* parent)
     : QAbstractTableModel(parent), separator_(decimalSeparator) {}
@@ -16,7 +15,7 @@ QStringList JournalModel::captions() {
 }
 
 int JournalModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+    return parent.isValid() ? 0 : count_;
 }
 
 int JournalModel::columnCount(const QModelIndex& parent) const {
@@ -34,7 +33,7 @@ QString JournalModel::text(const JournalEntry& entry, int column) const {
 }
 
 QVariant JournalModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= kColumnCount) {
         return {};
     }
     if (role == Qt::DisplayRole) {
@@ -58,72 +57,128 @@ QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int 
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
+void JournalModel::forget() {
+    blocks_.clear();
+    used_.clear();
+}
+
+void JournalModel::setSource(Source source) {
+    beginResetModel();
+    source_ = std::move(source);
+    list_.clear();
+    listed_ = false;
+    forget();
+    count_ = source_.count ? std::max(0, source_.count()) : 0;
+    endResetModel();
+}
+
 void JournalModel::setEntries(std::vector<JournalEntry> entries) {
+    list_ = std::move(entries);
+    Source source;
+    source.count = [this] { return static_cast<int>(list_.size()); };
+    source.at = [this](int row, int count) {
+        const auto first = list_.begin() + std::clamp(row, 0, static_cast<int>(list_.size()));
+        const auto last = first + std::min<std::ptrdiff_t>(count, list_.end() - first);
+        return std::vector<JournalEntry>(first, last);
+    };
+    source.rowOf = [this](const QDateTime& taken) {
+        const auto found =
+            std::find_if(list_.begin(), list_.end(),
+                         [&taken](const JournalEntry& e) { return e.taken == taken; });
+        return found == list_.end() ? -1 : static_cast<int>(found - list_.begin());
+    };
     beginResetModel();
-    entries_ = std::move(entries);
-    reader_ = nullptr;
-    complete_ = true;
+    source_ = std::move(source);
+    listed_ = true;
+    forget();
+    count_ = static_cast<int>(list_.size());
     endResetModel();
 }
 
-void JournalModel::setReader(PageReader reader) {
-    beginResetModel();
-    reader_ = std::move(reader);
-    entries_ = reader_({}, kPageRows);
-    complete_ = static_cast<int>(entries_.size()) < kPageRows;
-    endResetModel();
-}
-
-bool JournalModel::canFetchMore(const QModelIndex& parent) const {
-    return !parent.isValid() && !complete_;
-}
-
-void JournalModel::fetchMore(const QModelIndex& parent) {
-    if (parent.isValid() || complete_ || !reader_) {
-        return;
+const std::vector<JournalEntry>* JournalModel::block(int index) const {
+    const auto found = blocks_.constFind(index);
+    if (found != blocks_.constEnd()) {
+        used_.remove(index);
+        used_.push_front(index);
+        return &found.value();
     }
-    std::vector<JournalEntry> page =
-        reader_(entries_.empty() ? QDateTime() : entries_.back().taken, kPageRows);
-    complete_ = static_cast<int>(page.size()) < kPageRows;
-    if (page.empty()) {
-        return;
+    const int first = index * kBlockRows;
+    const int wanted = std::min(kBlockRows, count_ - first);
+    std::vector<JournalEntry> rows;
+    // From a neighbour's date where one is kept (a scroll of a row or a page),
+    // by position otherwise (a jump of the scroll bar).
+    const auto before = blocks_.constFind(index - 1);
+    const auto after = blocks_.constFind(index + 1);
+    if (source_.older && before != blocks_.constEnd() &&
+        static_cast<int>(before->size()) == kBlockRows) {
+        rows = source_.older(before->back().taken, wanted);
+    } else if (source_.newer && after != blocks_.constEnd() && !after->empty()) {
+        rows = source_.newer(after->front().taken, wanted);
+    } else if (source_.at) {
+        rows = source_.at(first, wanted);
     }
-    const int first = rowCount();
-    beginInsertRows({}, first, first + static_cast<int>(page.size()) - 1);
-    std::move(page.begin(), page.end(), std::back_inserter(entries_));
-    endInsertRows();
+    if (static_cast<int>(used_.size()) >= kKeptBlocks) {
+        blocks_.remove(used_.back());
+        used_.pop_back();
+    }
+    used_.push_front(index);
+    return &(blocks_[index] = std::move(rows));
 }
 
-int JournalModel::rowFor(const QDateTime& taken) const {
-    // Newest first: the first row older than `taken`.
-    const auto place = std::lower_bound(
-        entries_.begin(), entries_.end(), taken,
-        [](const JournalEntry& entry, const QDateTime& date) { return entry.taken > date; });
-    return static_cast<int>(place - entries_.begin());
+JournalEntry JournalModel::entry(int row) const {
+    if (row < 0 || row >= count_) {
+        return {};
+    }
+    const std::vector<JournalEntry>* rows = block(row / kBlockRows);
+    const auto offset = static_cast<std::size_t>(row % kBlockRows);
+    // A source that changed under the model (another program) may give fewer
+    // rows than it counted: such a row is empty until the model is reset.
+    return offset < rows->size() ? (*rows)[offset] : JournalEntry{};
 }
 
 void JournalModel::insertEntry(const JournalEntry& entry) {
-    const int row = rowFor(entry.taken);
-    if (row == rowCount() && !complete_) {
-        return;  // older than every row read: it comes with its page
+    if (listed_) {
+        // The list is the source: the entry takes its place by date.
+        const auto place =
+            std::lower_bound(list_.begin(), list_.end(), entry.taken,
+                             [](const JournalEntry& e, const QDateTime& d) { return e.taken > d; });
+        const int row = static_cast<int>(place - list_.begin());
+        beginInsertRows({}, row, row);
+        list_.insert(place, entry);
+        forget();
+        ++count_;
+        endInsertRows();
+        return;
+    }
+    const int row = source_.rowOf ? source_.rowOf(entry.taken) : -1;
+    if (row < 0 || row > count_) {
+        setSource(source_);
+        return;
     }
     beginInsertRows({}, row, row);
-    entries_.insert(entries_.begin() + row, entry);
+    forget();
+    ++count_;
     endInsertRows();
 }
 
-void JournalModel::replaceEntry(const JournalEntry& entry) {
-    removeIds({entry.id});
+void JournalModel::replaceEntry(int oldRow, const JournalEntry& entry) {
+    removeRowsAt({oldRow});
     insertEntry(entry);
 }
 
-void JournalModel::removeIds(const std::vector<qint64>& ids) {
-    for (int row = rowCount() - 1; row >= 0; --row) {
-        if (std::find(ids.begin(), ids.end(), entries_[static_cast<std::size_t>(row)].id) !=
-            ids.end()) {
-            beginRemoveRows({}, row, row);
-            entries_.erase(entries_.begin() + row);
-            endRemoveRows();
+void JournalModel::removeRowsAt(std::vector<int> rows) {
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (int row : rows) {
+        if (row < 0 || row >= count_) {
+            continue;
         }
+        beginRemoveRows({}, row, row);
+        if (listed_) {
+            list_.erase(list_.begin() + row);
+        }
+        forget();
+        --count_;
+        endRemoveRows();
     }
 }

@@ -1,19 +1,43 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <functional>
+#include <list>
 #include <vector>
 
 #include "journal_parameters.h"
 
 // The journal's table: one row per entry, newest first; the date, the eight
 // parameters and the note. A parameter not measured is an empty cell.
+//
+// The model knows how many entries there are and reads the rows the view
+// shows from a source (the database) by their position, a block at a time,
+// keeping the last few blocks: a journal of a million entries scrolls from
+// end to end in one step and holds a few thousand rows in memory.
 class JournalModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int kDateColumn = 0;
     static constexpr int kNoteColumn = kParameterCount + 1;
     static constexpr int kColumnCount = kParameterCount + 2;
+    // The rows read at a time, and the blocks kept.
+    static constexpr int kBlockRows = 128;
+    static constexpr int kKeptBlocks = 32;
+
+    // Where the rows come from.
+    struct Source {
+        std::function<int()> count;
+        // At most `count` entries from the `row`th newest on, newest first.
+        std::function<std::vector<JournalEntry>(int row, int count)> at;
+        // At most `count` entries older (newer) than a date, newest first:
+        // the next block is read from its neighbour's last date, which costs
+        // less than counting rows.
+        std::function<std::vector<JournalEntry>(const QDateTime& before, int count)> older;
+        std::function<std::vector<JournalEntry>(const QDateTime& after, int count)> newer;
+        // The position of the entry of a date (-1 when there is none).
+        std::function<int(const QDateTime& taken)> rowOf;
+    };
 
     explicit JournalModel(const QString& decimalSeparator, QObject* parent = nullptr);
 
@@ -28,35 +52,32 @@ public:
     // The text of a cell, as the table and CSV export show it.
     QString text(const JournalEntry& entry, int column) const;
 
-    // Reads `count` entries older than a date (all when it is invalid),
-    // newest first.
-    using PageReader = std::function<std::vector<JournalEntry>(const QDateTime& before, int count)>;
-    // The rows read at a time.
-    static constexpr int kPageRows = 256;
-
-    // Everything anew (entries newest first), all of them.
+    // Everything anew from a source.
+    void setSource(Source source);
+    // Everything anew from a list of entries, newest first.
     void setEntries(std::vector<JournalEntry> entries);
-    // Everything anew from a reader: the first page now, the next ones as
-    // the view asks for them (a journal of 10,000 entries opens at once).
-    void setReader(PageReader reader);
-    bool canFetchMore(const QModelIndex& parent) const override;
-    void fetchMore(const QModelIndex& parent) override;
-    // One entry more, at its place by date (a journal of any length: only
-    // the new row is announced; one older than the rows read so far comes
-    // with its page).
-    void insertEntry(const JournalEntry& entry);
-    // An entry changed (found by id; it moves when its date did).
-    void replaceEntry(const JournalEntry& entry);
-    void removeIds(const std::vector<qint64>& ids);
+    // The entry of a row (read from the source when it is not kept).
+    JournalEntry entry(int row) const;
 
-    const std::vector<JournalEntry>& entries() const { return entries_; }
-    const JournalEntry& entry(int row) const { return entries_[static_cast<std::size_t>(row)]; }
+    // An entry stored in the source: its row is announced where the source
+    // now has it.
+    void insertEntry(const JournalEntry& entry);
+    // An entry that changed in the source (it moves when its date did):
+    // `oldRow` is where it was.
+    void replaceEntry(int oldRow, const JournalEntry& entry);
+    // Rows whose entries the source no longer has.
+    void removeRowsAt(std::vector<int> rows);
 
 private:
-    int rowFor(const QDateTime& taken) const;
+    const std::vector<JournalEntry>* block(int index) const;
+    void forget();
 
     QString separator_;
-    std::vector<JournalEntry> entries_;
-    PageReader reader_;
-    bool complete_ = true;  // every entry is in entries_
+    Source source_;
+    int count_ = 0;
+    std::vector<JournalEntry> list_;  // the entries of setEntries()
+    bool listed_ = false;             // list_ is the source
+    // The blocks read, by number, and their order of use (latest first).
+    mutable QHash<int, std::vector<JournalEntry>> blocks_;
+    mutable std::list<int> used_;
 };

@@ -58,10 +58,12 @@ QDateTime DateFromText(const QString& text) {
         }
         return value;
     };
-    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const int year = number(0, 4);
+    const QDate date(year, number(5, 2), number(8, 2));
     const int hour = number(11, 2);
     const int minute = number(14, 2);
-    if (!date.isValid() || hour < 0 || hour > 23 || minute < 0 || minute > 59) {
+    if (year < kFirstYear || year > kLastYear || !date.isValid() || hour < 0 || hour > 23 ||
+        minute < 0 || minute > 59) {
         return {};
     }
     return QDateTime(date, QTime(hour, minute), Qt::UTC);

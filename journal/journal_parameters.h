@@ -65,8 +65,20 @@ QString ValueText(const JournalEntry& entry, int index, const QString& separator
 std::optional<double> ParseValue(const QString& text, const QString& separator);
 // The text of a date in the database and in CSV files: "2026-12-17 08:30".
 QString DateText(const QDateTime& taken);
-// That text back; an invalid date for any other text.
+// That text back; an invalid date for any other text (four digits of year
+// from kFirstYear to kLastYear, a real calendar date, 00:00 to 23:59).
 QDateTime DateFromText(const QString& text);
+// The earliest and latest years a journal date may have.
+inline constexpr int kFirstYear = 1900;
+inline constexpr int kLastYear = 2200;
+// A journal date as a number: its toMSecsSinceEpoch() (the wall-clock time
+// read as UTC), and back.
+inline qint64 MsOf(const QDateTime& taken) {
+    return taken.toMSecsSinceEpoch();
+}
+inline QDateTime DateOfMs(qint64 ms) {
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+}
 // The wall-clock date and time of `taken` (local, UTC or with an offset), to
 // the minute, as the journal keeps it.
 QDateTime ToMinute(const QDateTime& taken);

@@ -9,4 +9,5 @@ target_sources(pelagrum_journal PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/journal_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_parameters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journal_summaries.cpp
 )

@@ -11,10 +11,7 @@ PELAGRUM_PACKAGES=(
     ninja-build
     g++
     qt6-base-dev
-    # The measurement journal: its chart (Qt Charts, whose CMake files need
-    # Qt's OpenGL ones) and its database (Qt's SQLite driver).
-    qt6-charts-dev
-    libqt6opengl6-dev
+    # The measurement journal's database (Qt's SQLite driver).
     libqt6sql6-sqlite
     fonts-dejavu-core
     # Links open through xdg-open.

@@ -29,9 +29,13 @@ relative=$(sed -n 's/^#define PELAGRUM_PLUGIN_RELATIVE_DIR "\(.*\)"$/\1/p' "$bui
 [ -f "$root/usr/bin/$relative/pelagrum_journal.so" ] ||
     fail "the journal plugin is not where the program looks for it ($relative)"
 # The program's start pays nothing for the journal: only the plugin links
-# Qt SQL and Qt Charts.
-if ldd "$root/usr/bin/pelagrum" | grep -qE 'libQt6(Sql|Charts)'; then
-    fail "the program links Qt SQL or Qt Charts; only the journal plugin should"
+# Qt SQL. The chart is drawn with QPainter: nothing links Qt Charts or
+# Qt's OpenGL libraries.
+if ldd "$root/usr/bin/pelagrum" | grep -qE 'libQt6Sql'; then
+    fail "the program links Qt SQL; only the journal plugin should"
+fi
+if ldd "$root/usr/bin/pelagrum" "$plugin" | grep -qE 'libQt6(Charts|OpenGL)'; then
+    fail "the program or the journal plugin links Qt Charts or Qt OpenGL"
 fi
 [ -f "$root/usr/share/doc/Pelagrum/LICENSE" ] || fail "no licence in the documentation folder"
 grep -qx "Exec=pelagrum" "$desktop" || fail "the desktop entry does not start pelagrum"
