@@ -113,8 +113,10 @@ public:
     // t = toMs. Where the span holds more values than a few per column, the
     // hour, day or week summaries are read instead of the entries: a
     // summary falls whole into the column of its start.
-    std::vector<ChartBucket> buckets(Parameter parameter, qint64 fromMs, qint64 toMs,
-                                     int columns) const;
+    // `source` forces where they are read from (for tests).
+    enum class BucketSource { Automatic, Entries, Hours, Days, Weeks };
+    std::vector<ChartBucket> buckets(Parameter parameter, qint64 fromMs, qint64 toMs, int columns,
+                                     BucketSource source = BucketSource::Automatic) const;
     // The measured value of the parameter nearest to `takenMs`, at most
     // `withinMs` away.
     std::optional<ChartPoint> nearest(Parameter parameter, qint64 takenMs, qint64 withinMs) const;
