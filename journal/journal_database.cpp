@@ -772,7 +772,7 @@ std::optional<std::pair<qint64, qint64>> JournalDatabase::extent(Parameter param
 }
 
 std::vector<ChartBucket> JournalDatabase::buckets(Parameter parameter, qint64 fromMs, qint64 toMs,
-                                                  int columns) const {
+                                                  int columns, BucketSource source) const {
     std::vector<ChartBucket> result;
     if (access_ == Access::Unavailable || columns <= 0 || toMs <= fromMs) {
         return result;
@@ -785,7 +785,12 @@ std::vector<ChartBucket> JournalDatabase::buckets(Parameter parameter, qint64 fr
     int level = -1;  // the entries
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
-    if (summaries_) {
+    if (source != BucketSource::Automatic) {
+        if (source != BucketSource::Entries && !summaries_) {
+            return result;
+        }
+        level = static_cast<int>(source) - static_cast<int>(BucketSource::Hours);
+    } else if (summaries_) {
         query.prepare(
             QStringLiteral("SELECT coalesce(sum(n), 0) FROM summaries WHERE level = ? "
                            "AND parameter = ? AND start >= ? AND start <= ?"));
