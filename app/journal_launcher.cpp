@@ -109,20 +109,42 @@ QString JournalLauncher::dataFolder() const {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-void JournalLauncher::transferToConsumption(double calciumDrop, double khDrop, int days) {
+QWidget* JournalLauncher::mainWindow() const {
+    return window_;
+}
+
+QString JournalLauncher::transferToConsumption(double calciumDrop, double khDrop, double days) {
     window_->showPage(TMainForm::Chemistry, QStringLiteral("ConsumptionPage"));
     const struct {
         const char* name;
+        const char* what;
         long double value;
-    } fields[] = {{"ConsCaDropEdit", calciumDrop},
-                  {"ConsKhDropEdit", khDrop},
-                  {"ConsDaysEdit", static_cast<long double>(days)}};
+    } fields[] = {{"ConsCaDropEdit", "Падение кальция", calciumDrop},
+                  {"ConsKhDropEdit", "Падение KH", khDrop},
+                  {"ConsDaysEdit", "Период", days}};
+    std::vector<NumericField*> edits;
     for (const auto& field : fields) {
-        if (auto* edit = window_->findChild<NumericField*>(QString::fromLatin1(field.name))) {
-            edit->setValue(field.value);
+        auto* edit = window_->findChild<NumericField*>(QString::fromLatin1(field.name));
+        if (!edit) {
+            return QStringLiteral("Нет страницы «Расход (Баллинг)».");
         }
+        // A value the field would clamp is not sent: the page would compute
+        // another consumption without a word.
+        if (field.value > edit->settings().maxValue || field.value < edit->settings().minValue) {
+            return QStringLiteral(
+                       "%1 за %2 сут. (%3) больше, чем принимает поле страницы "
+                       "«Расход (Баллинг)» (до %4): выберите записи, между которыми "
+                       "прошло больше времени.")
+                .arg(QString::fromUtf8(field.what), FormatFixedText(days, 8, 1),
+                     edit->textFor(field.value), edit->textFor(edit->settings().maxValue));
+        }
+        edits.push_back(edit);
+    }
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        edits[i]->setValue(fields[i].value);
     }
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->raise();
     window_->activateWindow();
+    return {};
 }

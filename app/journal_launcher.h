@@ -33,7 +33,8 @@ public:
     QString decimalSeparator() const override;
     QSettings* settings() override;
     QString dataFolder() const override;
-    void transferToConsumption(double calciumDrop, double khDrop, int days) override;
+    QWidget* mainWindow() const override;
+    QString transferToConsumption(double calciumDrop, double khDrop, double days) override;
 
 private:
     bool load();

@@ -29,7 +29,8 @@ public:
     QString decimalSeparator() const override { return QStringLiteral(","); }
     QSettings* settings() override { return nullptr; }
     QString dataFolder() const override { return {}; }
-    void transferToConsumption(double, double, int) override {}
+    QWidget* mainWindow() const override { return nullptr; }
+    QString transferToConsumption(double, double, double) override { return {}; }
 };
 
 // Notes whether a window has been painted.

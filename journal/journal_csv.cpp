@@ -1,7 +1,9 @@
 #include "journal_csv.h"
 
+#include <QSaveFile>
 #include <QStringDecoder>
 
+#include "journal_database.h"
 #include "journal_model.h"
 
 namespace {
@@ -99,12 +101,58 @@ QByteArray JournalCsvHeader() {
     return QByteArray("\xEF\xBB\xBF") + (header.join(kDelimiter) + QStringLiteral("\r\n")).toUtf8();
 }
 
-QByteArray JournalCsvLine(const JournalModel& model, const JournalEntry& entry) {
+QByteArray JournalCsvLine(const JournalEntry& entry, const QString& separator) {
     QStringList fields;
     for (int column = 0; column < JournalModel::kColumnCount; ++column) {
-        fields << Quoted(model.text(entry, column), kDelimiter);
+        fields << Quoted(JournalModel::CellText(entry, column, separator), kDelimiter);
     }
     return (fields.join(kDelimiter) + QStringLiteral("\r\n")).toUtf8();
+}
+
+CsvExport ExportJournalCsv(const QString& journal, const QString& target, const QString& separator,
+                           JournalJob::Progress& progress) {
+    // The lines go out a chunk at a time, each written straight to the file:
+    // with the device's own buffer, a write that failed only at the final
+    // flush (a full disk) went unnoticed by QSaveFile, which then put the
+    // short file in the old one's place.
+    constexpr qsizetype kChunkBytes = 1 << 20;
+    CsvExport result;
+    const JournalDatabase db(journal);
+    if (db.access() == JournalDatabase::Access::Unavailable) {
+        result.error = db.problem();
+        return result;
+    }
+    progress.total = db.count();
+    QSaveFile file(target);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    QByteArray chunk = JournalCsvHeader();
+    auto put = [&](qsizetype atLeast) {
+        if (ok && chunk.size() >= atLeast) {
+            ok = file.write(chunk) == chunk.size();
+            chunk.clear();
+        }
+        return ok;
+    };
+    const bool read = !ok || db.forEachEntry([&](const JournalEntry& entry) {
+        chunk += JournalCsvLine(entry, separator);
+        ++progress.done;
+        if (progress.cancelled) {
+            result.cancelled = true;
+            return false;
+        }
+        return put(kChunkBytes);
+    });
+    if (!read) {
+        result.error = db.lastError();
+    } else if (ok && !result.cancelled && put(0) && file.commit()) {
+        result.ok = true;
+        return result;
+    }
+    if (result.error.isEmpty() && !result.cancelled) {
+        result.error = file.errorString();
+    }
+    file.cancelWriting();
+    return result;
 }
 
 CsvReading ReadJournalCsv(const QByteArray& data, const QString& separator) {

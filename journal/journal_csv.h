@@ -5,18 +5,31 @@
 #include <QStringList>
 #include <vector>
 
+#include "journal_job.h"
 #include "journal_parameters.h"
-
-class JournalModel;
 
 // The journal as CSV: UTF-8 with a byte-order mark, ";" between fields, a
 // header line of the table's captions, one line per entry (oldest first),
 // the numbers and dates as the table shows them, fields quoted as RFC 4180
 // says where they hold ";", a quote or a line break, CRLF at the end of
 // every line. The file is written a line at a time: the header (with the
-// byte-order mark), then each entry's line, whose texts the model writes.
+// byte-order mark), then each entry's line, the table's texts with the
+// given decimal separator.
 QByteArray JournalCsvHeader();
-QByteArray JournalCsvLine(const JournalModel& model, const JournalEntry& entry);
+QByteArray JournalCsvLine(const JournalEntry& entry, const QString& separator);
+
+// Writes the journal at `journal` as CSV to `target` through QSaveFile, on
+// connections of its own (so it may run in another thread), reading and
+// writing a chunk at a time, with `progress` counting the entries written.
+// The file is replaced only when everything was written: on a failure (the
+// reason in `error`) or when cancelled the old file stays as it was.
+struct CsvExport {
+    bool ok = false;
+    bool cancelled = false;
+    QString error;
+};
+CsvExport ExportJournalCsv(const QString& journal, const QString& target, const QString& separator,
+                           JournalJob::Progress& progress);
 
 // What a CSV file holds: the entries when every line is good, otherwise the
 // bad lines ("Строка 3: неверная дата «…»"), at most the first 20.

@@ -176,8 +176,8 @@ QString BusyOption(int timeoutMs) {
 // Whether two values are the same as the journal shows them (a value read
 // from its own CSV file has the parameter's decimals).
 bool SameValue(double a, double b, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return std::round(a * scale) == std::round(b * scale);
+    return FormatValue(a, decimals, QStringLiteral(".")) ==
+           FormatValue(b, decimals, QStringLiteral("."));
 }
 
 // A connection to a file of its own, closed and removed with the object.
@@ -650,9 +650,10 @@ int JournalDatabase::rowOf(const QDateTime& taken) const {
     }
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.prepare(QStringLiteral(
-        "SELECT count(*), EXISTS (SELECT 1 FROM entries WHERE taken = ?1) FROM entries "
-        "WHERE taken > ?1"));
+        "SELECT count(*), EXISTS (SELECT 1 FROM entries WHERE taken = ?) FROM entries "
+        "WHERE taken > ?"));
     query.bindValue(0, DateText(taken));
+    query.bindValue(1, DateText(taken));
     if (!run(query) || !query.next() || !query.value(1).toBool()) {
         return -1;
     }
@@ -791,23 +792,33 @@ std::vector<ChartBucket> JournalDatabase::buckets(Parameter parameter, qint64 fr
         }
         level = static_cast<int>(source) - static_cast<int>(BucketSource::Hours);
     } else if (summaries_) {
-        query.prepare(
-            QStringLiteral("SELECT coalesce(sum(n), 0) FROM summaries WHERE level = ? "
-                           "AND parameter = ? AND start >= ? AND start <= ?"));
-        query.bindValue(0, static_cast<int>(JournalSummaries::Week));
-        query.bindValue(1, static_cast<int>(parameter));
-        query.bindValue(2, JournalSummaries::Start(JournalSummaries::Week, fromMs));
-        query.bindValue(3, toMs);
+        // Reading the entries costs every entry of the span, whatever the
+        // parameter: they are read when the span holds few, counted from the
+        // finest summaries that are themselves few. Otherwise the finest
+        // summaries of which the span holds few are read.
+        auto rowsAt = [span](int at) {
+            return span / JournalSummaries::Length(JournalSummaries::Level(at)) + 2;
+        };
+        int counted = JournalSummaries::Week;
+        for (int at = JournalSummaries::Hour; at < JournalSummaries::Week; ++at) {
+            if (rowsAt(at) <= enough) {
+                counted = at;
+                break;
+            }
+        }
+        query.prepare(QStringLiteral("SELECT coalesce(sum(n), 0) FROM summaries WHERE level = %1 "
+                                     "AND parameter = %2 AND start >= %3 AND start <= %4")
+                          .arg(counted)
+                          .arg(JournalSummaries::kAnyEntry)
+                          .arg(JournalSummaries::Start(JournalSummaries::Level(counted), fromMs))
+                          .arg(toMs));
         if (!run(query) || !query.next()) {
             return result;
         }
-        const qint64 values = query.value(0).toLongLong();
-        if (values > enough) {
+        if (query.value(0).toLongLong() > enough) {
             level = JournalSummaries::Week;
             for (int at = JournalSummaries::Hour; at < JournalSummaries::kLevels; ++at) {
-                const qint64 rows = std::min(
-                    span / JournalSummaries::Length(JournalSummaries::Level(at)) + 1, values);
-                if (rows <= enough) {
+                if (rowsAt(at) <= enough) {
                     level = at;
                     break;
                 }
@@ -816,38 +827,42 @@ std::vector<ChartBucket> JournalDatabase::buckets(Parameter parameter, qint64 fr
     }
     // One GROUP BY over the date index (or the summaries' key): the lowest,
     // highest and count of each column with the dates of its first and last
-    // value, whose values are then looked up by those dates.
+    // value, whose values are then looked up by those dates. The numbers are
+    // the program's own and go into the text (Qt's SQLite driver renames
+    // numbered placeholders, so one cannot be used twice).
+    const QString col = QStringLiteral("min((%2 - (%3)) * %4 / %5, %4 - 1)")
+                            .arg(QStringLiteral("%1"))
+                            .arg(fromMs)
+                            .arg(columns)
+                            .arg(span);
     if (level < 0) {
         query.prepare(
             QStringLiteral(
                 "SELECT g.col, g.lo, g.hi, g.n, unixepoch(g.t0) * 1000, f.%1, "
-                "unixepoch(g.t1) * 1000, l.%1 FROM (SELECT min((unixepoch(taken) * 1000 - ?1) * "
-                "?2 / ?3, ?2 - 1) AS col, min(%1) AS lo, max(%1) AS hi, count(*) AS n, "
-                "min(taken) AS t0, max(taken) AS t1 FROM entries WHERE taken >= ?4 AND taken <= "
-                "?5 AND %1 IS NOT NULL GROUP BY col) AS g JOIN entries AS f ON f.taken = g.t0 "
-                "JOIN entries AS l ON l.taken = g.t1 ORDER BY g.col")
-                .arg(column));
-        query.bindValue(0, fromMs);
-        query.bindValue(1, columns);
-        query.bindValue(2, span);
+                "unixepoch(g.t1) * 1000, l.%1 FROM (SELECT %2 AS col, min(%1) AS lo, max(%1) AS "
+                "hi, count(*) AS n, min(taken) AS t0, max(taken) AS t1 FROM entries WHERE taken "
+                ">= ? AND taken <= ? AND %1 IS NOT NULL GROUP BY col) AS g JOIN entries AS f ON "
+                "f.taken = g.t0 JOIN entries AS l ON l.taken = g.t1 ORDER BY g.col")
+                .arg(column, col.arg(QStringLiteral("unixepoch(taken) * 1000"))));
         // Journal dates are whole minutes: the text of the first minute at
         // or after fromMs, and of the last at or before toMs.
-        query.bindValue(3, DateText(DateOfMs(CeilToMinute(fromMs))));
-        query.bindValue(4, DateText(DateOfMs(toMs)));
+        query.bindValue(0, DateText(DateOfMs(CeilToMinute(fromMs))));
+        query.bindValue(1, DateText(DateOfMs(toMs)));
     } else {
-        query.prepare(QStringLiteral(
-            "SELECT g.col, g.lo, g.hi, g.n, f.first_at, f.first, l.last_at, l.last FROM (SELECT "
-            "min((start - ?1) * ?2 / ?3, ?2 - 1) AS col, min(low) AS lo, max(high) AS hi, sum(n) "
-            "AS n, min(start) AS s0, max(start) AS s1 FROM summaries WHERE level = ?4 AND "
-            "parameter = ?5 AND start >= ?1 AND start <= ?6 GROUP BY col) AS g JOIN summaries AS f "
-            "ON f.level = ?4 AND f.parameter = ?5 AND f.start = g.s0 JOIN summaries AS l ON "
-            "l.level = ?4 AND l.parameter = ?5 AND l.start = g.s1 ORDER BY g.col"));
-        query.bindValue(0, fromMs);
-        query.bindValue(1, columns);
-        query.bindValue(2, span);
-        query.bindValue(3, level);
-        query.bindValue(4, static_cast<int>(parameter));
-        query.bindValue(5, toMs);
+        const QString key = QStringLiteral("level = %1 AND parameter = %2")
+                                .arg(level)
+                                .arg(static_cast<int>(parameter));
+        query.prepare(
+            QStringLiteral(
+                "SELECT g.col, g.lo, g.hi, g.n, f.first_at, f.first, l.last_at, l.last FROM "
+                "(SELECT "
+                "%1 AS col, min(low) AS lo, max(high) AS hi, sum(n) AS n, min(start) AS s0, "
+                "max(start) AS s1 FROM summaries WHERE %2 AND start >= %3 AND start <= %4 GROUP "
+                "BY col) AS g JOIN summaries AS f ON f.%2 AND f.start = g.s0 JOIN summaries AS l "
+                "ON l.%2 AND l.start = g.s1 ORDER BY g.col")
+                .arg(col.arg(QStringLiteral("start")), key)
+                .arg(fromMs)
+                .arg(toMs));
     }
     if (!run(query)) {
         return result;
@@ -1195,8 +1210,8 @@ bool JournalDatabase::Import::flush() {
             }
         }
         if (differs) {
-            if (result_.conflicting++ == 0) {
-                result_.firstConflict = date;
+            if (result_.conflicting++ < kListedConflicts) {
+                result_.conflicts << date;
             }
         } else if (filled) {
             ++result_.added;
@@ -1243,33 +1258,50 @@ bool JournalDatabase::backupTo(const QString& target) {
     if (access_ == Access::Unavailable) {
         return fail(problem_);
     }
+    QString error;
+    return Backup(path_, target, &error) || fail(error);
+}
+
+bool JournalDatabase::Backup(const QString& journal, const QString& target, QString* error) {
+    auto failed = [error](const QString& text) {
+        *error = text;
+        return false;
+    };
     // VACUUM INTO writes a new file: it is made beside the target and put in
     // its place only once it has passed the check.
     const QString partial = target + QStringLiteral(".part");
     QFile::remove(partial);
-    QSqlQuery query(QSqlDatabase::database(connection_, false));
-    query.prepare(QStringLiteral("VACUUM INTO ?"));
-    query.bindValue(0, partial);
-    if (!run(query)) {
-        QFile::remove(partial);
-        return false;
+    {
+        const Connection source(
+            journal, QStringLiteral("QSQLITE_OPEN_READONLY;") + BusyOption(kBusyTimeoutMs),
+            "backup");
+        if (!source.opened()) {
+            return failed(source.error());
+        }
+        QSqlQuery query(source.db());
+        query.prepare(QStringLiteral("VACUUM INTO ?"));
+        query.bindValue(0, partial);
+        if (!query.exec()) {
+            QFile::remove(partial);
+            return failed(query.lastError().text());
+        }
     }
     QString check;
     {
-        const Connection copy(partial, QStringLiteral("QSQLITE_OPEN_READONLY"), "backup");
+        const Connection copy(partial, QStringLiteral("QSQLITE_OPEN_READONLY"), "copy");
         check = copy.opened() ? CheckResult(copy.db(), "integrity_check") : copy.error();
     }
     if (check != u"ok") {
         QFile::remove(partial);
-        return fail(QStringLiteral("копия не прошла проверку (%1)").arg(check));
+        return failed(QStringLiteral("копия не прошла проверку (%1)").arg(check));
     }
     if (QFileInfo::exists(target) && !QFile::remove(target)) {
         QFile::remove(partial);
-        return fail(QStringLiteral("не удалось заменить файл %1").arg(Native(target)));
+        return failed(QStringLiteral("не удалось заменить файл %1").arg(Native(target)));
     }
     if (!QFile::rename(partial, target)) {
         QFile::remove(partial);
-        return fail(QStringLiteral("не удалось записать файл %1").arg(Native(target)));
+        return failed(QStringLiteral("не удалось записать файл %1").arg(Native(target)));
     }
     return true;
 }
@@ -1278,59 +1310,75 @@ bool JournalDatabase::restoreFrom(const QString& source, QString* keptAs) {
     if (!writable()) {
         return fail(problem_);
     }
+    QString incoming;
+    QString error;
+    if (!PrepareRestore(path_, source, &incoming, &error)) {
+        return fail(error);
+    }
+    return replaceWith(incoming, keptAs);
+}
+
+bool JournalDatabase::PrepareRestore(const QString& journal, const QString& source,
+                                     QString* incoming, QString* error) {
+    auto failed = [error](const QString& text) {
+        *error = text;
+        return false;
+    };
     const QFileInfo info(source);
     if (!info.isFile()) {
-        return fail(QStringLiteral("%1 не является файлом").arg(Native(source)));
+        return failed(QStringLiteral("%1 не является файлом").arg(Native(source)));
     }
     {
         QFile file(source);
         if (!file.open(QIODevice::ReadOnly)) {
-            return fail(file.errorString());
+            return failed(file.errorString());
         }
         if (file.read(16) != QByteArray("SQLite format 3\0", 16)) {
-            return fail(QStringLiteral("файл не является копией журнала"));
+            return failed(QStringLiteral("файл не является копией журнала"));
         }
     }
     {
         const Connection copy(source, QStringLiteral("QSQLITE_OPEN_READONLY"), "restore");
         if (!copy.opened()) {
-            return fail(copy.error());
+            return failed(copy.error());
         }
         const Look look = LookAt(copy.db());
         if (!look.read) {
-            return fail(QStringLiteral("копия повреждена (%1)").arg(look.error));
+            return failed(QStringLiteral("копия повреждена (%1)").arg(look.error));
         }
         if (look.version <= 0 || !look.hasColumns) {
-            return fail(QStringLiteral("файл не является копией журнала"));
+            return failed(QStringLiteral("файл не является копией журнала"));
         }
         if (look.version > kSchemaVersion) {
-            return fail(QStringLiteral("копия записана более новой версией Pelagrum (версия "
-                                       "схемы %1)")
-                            .arg(look.version));
+            return failed(QStringLiteral("копия записана более новой версией Pelagrum (версия "
+                                         "схемы %1)")
+                              .arg(look.version));
         }
         const QString check = CheckResult(copy.db(), "integrity_check");
         if (check != u"ok") {
-            return fail(QStringLiteral("копия повреждена (%1)").arg(check));
+            return failed(QStringLiteral("копия повреждена (%1)").arg(check));
         }
     }
-    // The copy is brought to this version beside the journal, then the two
-    // files change places.
+    // The copy is brought to this version beside the journal.
+    const QDir folder = QFileInfo(journal).absoluteDir();
+    *incoming = folder.filePath(QStringLiteral("journal-restore.sqlite"));
+    QFile::remove(*incoming);
+    QFile::remove(*incoming + QStringLiteral("-journal"));
+    if (!QFile::copy(source, *incoming)) {
+        return failed(QStringLiteral("не удалось скопировать файл в папку журнала %1")
+                          .arg(QDir::toNativeSeparators(folder.path())));
+    }
+    QFile::setPermissions(*incoming, QFile::ReadOwner | QFile::WriteOwner);
+    const JournalDatabase migrated(*incoming);
+    if (!migrated.writable()) {
+        QFile::remove(*incoming);
+        return failed(migrated.problem());
+    }
+    return true;
+}
+
+bool JournalDatabase::replaceWith(const QString& incoming, QString* keptAs) {
     const QDir folder = QFileInfo(path_).absoluteDir();
-    const QString incoming = folder.filePath(QStringLiteral("journal-restore.sqlite"));
-    QFile::remove(incoming);
-    QFile::remove(incoming + QStringLiteral("-journal"));
-    if (!QFile::copy(source, incoming)) {
-        return fail(QStringLiteral("не удалось скопировать файл в папку журнала %1")
-                        .arg(QDir::toNativeSeparators(folder.path())));
-    }
-    QFile::setPermissions(incoming, QFile::ReadOwner | QFile::WriteOwner);
-    {
-        const JournalDatabase migrated(incoming, busyTimeoutMs_);
-        if (!migrated.writable()) {
-            QFile::remove(incoming);
-            return fail(migrated.problem());
-        }
-    }
     const QString kept = folder.filePath(
         QStringLiteral("journal-%1.sqlite")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
@@ -1348,6 +1396,7 @@ bool JournalDatabase::restoreFrom(const QString& source, QString* keptAs) {
     access_ = Access::Unavailable;
     problemKind_ = Problem::None;
     problem_.clear();
+    summaries_ = false;
     connection_ = NewConnectionName("main");
     open();
     if (!placed) {

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -137,12 +138,13 @@ public:
     bool entryGone() const { return entryGone_; }
 
     // Adds the entries in one transaction (see Import).
+    static constexpr int kListedConflicts = 20;
     struct ImportResult {
         bool ok = false;
         int added = 0;          // new entries, and lines that filled an entry's empty values
         int skipped = 0;        // lines that added nothing: already in the journal
         int conflicting = 0;    // same date, another value: left as it was
-        QString firstConflict;  // the date of the first of those
+        QStringList conflicts;  // the dates of the first kListedConflicts of those
     };
     ImportResult addNew(const std::vector<JournalEntry>& entries);
 
@@ -188,6 +190,19 @@ public:
     // current file is kept beside it as journal-<yyyyMMdd-HHmmss>.sqlite
     // (keptAs). Nothing changes when any step fails (false with lastError()).
     bool restoreFrom(const QString& source, QString* keptAs = nullptr);
+
+    // The two of them in steps that may run in another thread (each opens
+    // connections of its own). Backup: the copy of `journal` in `target`.
+    static bool Backup(const QString& journal, const QString& target, QString* error);
+    // The first step of a restore: checks the copy and brings it, beside
+    // `journal`, to this build's schema; `incoming` is that file.
+    static bool PrepareRestore(const QString& journal, const QString& source, QString* incoming,
+                               QString* error);
+    // The last step, in the database's own thread: the prepared file takes
+    // the journal's place, which is kept beside it; the journal is opened
+    // again. Nothing changes when it fails (false with lastError()).
+    bool replaceWith(const QString& incoming, QString* keptAs = nullptr);
+
     // Runs PRAGMA quick_check on a connection of its own; the problem's text
     // when the file is damaged, empty when it is sound.
     static QString checkFile(const QString& path);

@@ -32,6 +32,44 @@ void JournalValueEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+bool JournalDateTimeEdit::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            QWidget::focusNextPrevChild(key->key() == Qt::Key_Tab &&
+                                        !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QDateTimeEdit::event(event);
+}
+
+void JournalDateTimeEdit::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    const bool digit = typed.size() == 1 && typed.front().isDigit();
+    const bool separator = typed.size() == 1 && QStringLiteral(".:/- ").contains(typed.front());
+    if (separator && movedOn_) {
+        movedOn_ = false;
+        event->accept();
+        return;
+    }
+    // With the whole text selected a digit would replace it all and be
+    // refused: typing starts at the first part.
+    if (digit && lineEdit()->hasSelectedText() &&
+        lineEdit()->selectedText() == lineEdit()->text()) {
+        setSelectedSection(sectionAt(0));
+    }
+    const int before = currentSectionIndex();
+    QDateTimeEdit::keyPressEvent(event);
+    movedOn_ = digit && currentSectionIndex() != before;
+}
+
+void JournalDateTimeEdit::focusInEvent(QFocusEvent* event) {
+    movedOn_ = false;
+    QDateTimeEdit::focusInEvent(event);
+}
+
 JournalEntryForm::JournalEntryForm(const QString& separator, const QString& title,
                                    DateTaken dateTaken, QWidget* parent)
     : QDialog(parent), separator_(separator), title_(title), dateTaken_(std::move(dateTaken)) {
@@ -40,7 +78,7 @@ JournalEntryForm::JournalEntryForm(const QString& separator, const QString& titl
     setModal(true);
 
     auto* form = new QFormLayout;
-    date_ = new QDateTimeEdit(LocalTime(JournalNow()), this);
+    date_ = new JournalDateTimeEdit(LocalTime(JournalNow()), this);
     date_->setObjectName(QStringLiteral("JournalDateEdit"));
     date_->setDisplayFormat(QStringLiteral("dd.MM.yyyy HH:mm"));
     date_->setCalendarPopup(true);

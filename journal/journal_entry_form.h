@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QLineEdit>
 #include <array>
@@ -7,7 +8,6 @@
 
 #include "journal_parameters.h"
 
-class QDateTimeEdit;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -24,6 +24,26 @@ protected:
 
 private:
     QString separator_;
+};
+
+// The date and time of an entry, typed the natural way: "15.11.2026 10:00"
+// with its separators, or its digits alone. QDateTimeEdit moves on to the
+// next part by itself once a part is complete, and then takes a separator
+// typed after it as a move to the part after that (the month was skipped and
+// kept its old value); such a separator is dropped here. Tab leaves the field
+// as in every other form, instead of going through the date's parts.
+class JournalDateTimeEdit : public QDateTimeEdit {
+    Q_OBJECT
+public:
+    using QDateTimeEdit::QDateTimeEdit;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool movedOn_ = false;  // the last digit completed a part
 };
 
 // The modal form of one entry ("Запись журнала"): the date and time to the

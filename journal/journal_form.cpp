@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -11,6 +12,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -23,6 +26,7 @@
 #include "journal_chart.h"
 #include "journal_csv.h"
 #include "journal_entry_form.h"
+#include "journal_job.h"
 #include "journal_model.h"
 #include "plugin_api/journal_host.h"
 
@@ -33,6 +37,9 @@ namespace {
 constexpr qint64 kMaxCsvBytes = 64 * 1024 * 1024;
 
 const QString kGeometryKey = QStringLiteral("Journal/Geometry");
+
+// The room the note column gets at first.
+constexpr int kNoteWidth = 160;
 
 }  // namespace
 
@@ -75,7 +82,8 @@ Consumption DailyConsumption(const JournalEntry& a, const JournalEntry& b) {
     return result;
 }
 
-std::optional<ConsumptionTransfer> TransferBetween(const JournalEntry& a, const JournalEntry& b) {
+std::optional<TransferPlan> TransferBetween(const JournalEntry& a, const JournalEntry& b,
+                                            const QString& separator) {
     const auto [earlier, later] = InDateOrder(a, b);
     const auto calciumBefore = earlier.value(Parameter::Calcium);
     const auto calciumAfter = later.value(Parameter::Calcium);
@@ -84,20 +92,46 @@ std::optional<ConsumptionTransfer> TransferBetween(const JournalEntry& a, const 
     if (!calciumBefore || !calciumAfter || !khBefore || !khAfter) {
         return std::nullopt;
     }
+    TransferPlan plan;
+    const double span = DaysBetween(earlier, later);
+    if (span <= 0) {
+        plan.refusal = QStringLiteral("Выберите две записи с разным временем.");
+        return plan;
+    }
+    QStringList refusals;
+    auto fell = [&](const char* what, double before, double after, int decimals, const char* unit) {
+        if (after < before) {
+            return true;
+        }
+        refusals << QStringLiteral(
+                        "%1 за этот период не снизился (%2 → %3 %4): расход не "
+                        "рассчитать.")
+                        .arg(QString::fromUtf8(what), FormatValue(before, decimals, separator),
+                             FormatValue(after, decimals, separator), QString::fromUtf8(unit));
+        return false;
+    };
+    const bool calciumFell =
+        fell("Кальций", *calciumBefore, *calciumAfter, Info(Parameter::Calcium).decimals, "ppm");
+    const bool khFell = fell("KH", *khBefore, *khAfter, Info(Parameter::Kh).decimals, "°dKH");
+    if (!calciumFell || !khFell) {
+        plan.refusal = refusals.join(u'\n');
+        return plan;
+    }
     ConsumptionTransfer transfer;
-    transfer.calcium = std::max(0.0, *calciumBefore - *calciumAfter);
-    transfer.kh = std::max(0.0, *khBefore - *khAfter);
-    // Whole days, half to even (std::nearbyint rounds in the current mode,
-    // to nearest even by default).
-    transfer.days = std::max(1, static_cast<int>(std::nearbyint(DaysBetween(earlier, later))));
-    return transfer;
+    transfer.days = std::clamp(std::round(span * 10) / 10, 0.1, 365.0);
+    transfer.calcium = (*calciumBefore - *calciumAfter) * transfer.days / span;
+    transfer.kh = (*khBefore - *khAfter) * transfer.days / span;
+    plan.transfer = transfer;
+    return plan;
 }
 
-JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget* parent)
+JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget* parent,
+                         int busyTimeoutMs)
     : QWidget(parent, Qt::Window),
       host_(host),
       separator_(host->decimalSeparator()),
-      database_(std::make_unique<JournalDatabase>(databasePath)) {
+      database_(std::make_unique<JournalDatabase>(databasePath, busyTimeoutMs)),
+      busyTimeoutMs_(busyTimeoutMs) {
     setObjectName(QStringLiteral("JournalForm"));
     setWindowTitle(QStringLiteral("Журнал измерений"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -107,8 +141,11 @@ JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     status_->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
-    status_->setText(database_->problem());
-    status_->setVisible(!database_->problem().isEmpty());
+    retry_ = new QPushButton(QStringLiteral("Повторить"), this);
+    retry_->setObjectName(QStringLiteral("JournalRetryButton"));
+    auto* statusRow = new QHBoxLayout;
+    statusRow->addWidget(status_, 1);
+    statusRow->addWidget(retry_, 0, Qt::AlignTop);
 
     model_ = new JournalModel(separator_, this);
     table_ = new QTableView(this);
@@ -145,13 +182,16 @@ JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget
     delete_ = button("JournalDeleteButton", QStringLiteral("Удалить"));
     export_ = button("JournalExportButton", QStringLiteral("Экспорт CSV..."));
     import_ = button("JournalImportButton", QStringLiteral("Импорт CSV..."));
+    backup_ = button("JournalBackupButton", QStringLiteral("Сохранить копию..."));
+    restore_ = button("JournalRestoreButton", QStringLiteral("Восстановить из копии..."));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* made : {add_, edit_, delete_}) {
         buttons->addWidget(made);
     }
     buttons->addStretch();
-    buttons->addWidget(export_);
-    buttons->addWidget(import_);
+    for (QPushButton* made : {export_, import_, backup_, restore_}) {
+        buttons->addWidget(made);
+    }
 
     chart_ = new JournalChartPanel(separator_, host_->settings(), this);
 
@@ -175,7 +215,7 @@ JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget
     splitter->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(status_);
+    layout->addLayout(statusRow);
     layout->addWidget(splitter, 1);
 
     connect(add_, &QPushButton::clicked, this, &JournalForm::addEntryByForm);
@@ -185,20 +225,64 @@ JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget
     connect(export_, &QPushButton::clicked, this, &JournalForm::exportCsv);
     connect(import_, &QPushButton::clicked, this, &JournalForm::importCsv);
     connect(transfer_, &QPushButton::clicked, this, &JournalForm::transfer);
+    connect(backup_, &QPushButton::clicked, this, &JournalForm::backup);
+    connect(restore_, &QPushButton::clicked, this, &JournalForm::restore);
+    connect(retry_, &QPushButton::clicked, this, &JournalForm::retry);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &JournalForm::updateSelection);
     connect(model_, &QAbstractItemModel::modelReset, this, &JournalForm::updateSelection);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &JournalForm::updateSelection);
 
+    place();
+    updateAccess();
+    reload();
+}
+
+void JournalForm::place() {
+    // The first time: wide enough for every column where the screen allows,
+    // centred on the main window and inside the screen's free area; then
+    // where the user left it.
+    QSettings* settings = host_->settings();
+    if (settings && restoreGeometry(settings->value(kGeometryKey).toByteArray())) {
+        return;
+    }
+    const QWidget* anchor = host_->mainWindow();
+    QScreen* screen = anchor ? anchor->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const int margins = layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    const int columns = table_->horizontalHeader()->length() + kNoteWidth +
+                        table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth() +
+                        margins;
+    // The window's frame, which the size does not include, is guessed.
+    constexpr int kFrame = 16;
+    const QSize size(std::min(std::max(900, columns), available.width() - kFrame),
+                     std::min(650, available.height() - 2 * kFrame));
+    resize(size);
+    QRect frame(QPoint(), size + QSize(kFrame, 2 * kFrame));
+    frame.moveCenter(anchor ? anchor->frameGeometry().center() : available.center());
+    frame.moveLeft(std::clamp(frame.left(), available.left(), available.right() - frame.width()));
+    frame.moveTop(std::clamp(frame.top(), available.top(), available.bottom() - frame.height()));
+    move(frame.topLeft());
+}
+
+void JournalForm::updateAccess() {
+    const QString problem = database_->problem();
+    status_->setText(problem);
+    status_->setVisible(!problem.isEmpty());
+    retry_->setVisible(database_->problemKind() == JournalDatabase::Problem::Busy);
     const bool writable = database_->writable();
+    const bool readable = database_->access() != JournalDatabase::Access::Unavailable;
     add_->setEnabled(writable);
     import_->setEnabled(writable);
-    export_->setEnabled(database_->access() != JournalDatabase::Access::Unavailable);
+    restore_->setEnabled(writable);
+    export_->setEnabled(readable);
+    backup_->setEnabled(readable);
+    updateSelection();
+}
 
-    resize(900, 650);
-    if (QSettings* settings = host_->settings()) {
-        restoreGeometry(settings->value(kGeometryKey).toByteArray());
-    }
+void JournalForm::retry() {
+    database_ = std::make_unique<JournalDatabase>(database_->path(), busyTimeoutMs_);
+    updateAccess();
     reload();
 }
 
@@ -230,6 +314,9 @@ void JournalForm::reloadIfChanged() {
 void JournalForm::entriesChanged() {
     chart_->setDatabase(database_.get());
     updateSelection();
+    if (status_->text() != database_->problem()) {
+        updateAccess();  // a read found the file damaged
+    }
 }
 
 bool JournalForm::event(QEvent* event) {
@@ -292,7 +379,7 @@ void JournalForm::updateSelection() {
         if (!parts.isEmpty()) {
             text = QStringLiteral("Расход в сутки: ") + parts.join(QStringLiteral(", "));
         }
-        transferable = TransferBetween(a, b).has_value();
+        transferable = TransferBetween(a, b, separator_).has_value();
     }
     consumption_->setText(text);
     transfer_->setEnabled(transferable);
@@ -340,7 +427,11 @@ void JournalForm::editEntry() {
     }
     const JournalEntry entry = form.entry();
     if (!database_->update(entry)) {
-        showMessage(QStringLiteral("Запись не сохранена: %1").arg(database_->lastError()), true);
+        showMessage(database_->entryGone()
+                        ? QStringLiteral("Запись не сохранена: ее уже удалила другая копия "
+                                         "программы.")
+                        : QStringLiteral("Запись не сохранена: %1").arg(database_->lastError()),
+                    true);
         reload();
         return;
     }
@@ -385,43 +476,87 @@ void JournalForm::exportCsv() {
 }
 
 bool JournalForm::exportTo(const QString& path) {
-    // The lines go out a chunk at a time, each written straight to the file
-    // (no buffer of the device's own, whose failure to write at the final
-    // flush QSaveFile would not see): a full disk is reported and leaves the
-    // old file as it was.
-    constexpr qsizetype kChunkBytes = 1 << 20;
-    QSaveFile file(path);
-    QString error;
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    QByteArray chunk = JournalCsvHeader();
-    auto put = [&](qsizetype atLeast) {
-        if (ok && chunk.size() >= atLeast) {
-            ok = file.write(chunk) == chunk.size();
-            chunk.clear();
-        }
-        return ok;
-    };
-    if (ok && !database_->forEachEntry([&](const JournalEntry& entry) {
-            chunk += JournalCsvLine(*model_, entry);
-            return put(kChunkBytes);
-        })) {
-        ok = false;
-        error = database_->lastError();
-    }
-    ok = put(0) && ok;
-    if (ok && !file.commit()) {
-        ok = false;
-    }
-    if (!ok) {
-        if (error.isEmpty()) {
-            error = file.errorString();
-        }
-        file.cancelWriting();
+    CsvExport result;
+    JournalJob::Run(this, QStringLiteral("Экспорт журнала..."),
+                    [&](JournalJob::Progress& progress) {
+                        result = ExportJournalCsv(database_->path(), path, separator_, progress);
+                    });
+    if (!result.ok && !result.cancelled) {
         showMessage(QStringLiteral("Не удалось записать файл %1: %2")
-                        .arg(QDir::toNativeSeparators(path), error),
+                        .arg(QDir::toNativeSeparators(path), result.error),
                     true);
+    }
+    return result.ok;
+}
+
+void JournalForm::backup() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name =
+        QStringLiteral("journal-%1.sqlite")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm")));
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Сохранить копию журнала"), QDir(folder).filePath(name),
+        QStringLiteral("Журнал Pelagrum (*.sqlite)"));
+    if (!path.isEmpty()) {
+        backupTo(path);
+    }
+}
+
+bool JournalForm::backupTo(const QString& path) {
+    bool ok = false;
+    QString error;
+    JournalJob::Run(this, QStringLiteral("Копия журнала..."), [&](JournalJob::Progress&) {
+        ok = JournalDatabase::Backup(database_->path(), path, &error);
+    });
+    if (!ok) {
+        showMessage(QStringLiteral("Копия не сохранена: %1").arg(error), true);
+    }
+    return ok;
+}
+
+void JournalForm::restore() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Восстановить журнал из копии"), folder,
+                                     QStringLiteral("Журнал Pelagrum (*.sqlite);;Все файлы (*)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, host_->applicationTitle(),
+                    QStringLiteral("Заменить журнал копией из файла %1?\nТекущий журнал будет "
+                                   "сохранен рядом с ним.")
+                        .arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() == QMessageBox::Yes) {
+        restoreFrom(path);
+    }
+}
+
+bool JournalForm::restoreFrom(const QString& path) {
+    if (!database_->writable()) {
         return false;
     }
+    bool prepared = false;
+    QString incoming;
+    QString error;
+    JournalJob::Run(this, QStringLiteral("Проверка копии журнала..."), [&](JournalJob::Progress&) {
+        prepared = JournalDatabase::PrepareRestore(database_->path(), path, &incoming, &error);
+    });
+    QString kept;
+    const bool ok = prepared && database_->replaceWith(incoming, &kept);
+    if (prepared && !ok) {
+        error = database_->lastError();
+    }
+    updateAccess();
+    reload();
+    if (!ok) {
+        showMessage(QStringLiteral("Журнал не восстановлен: %1").arg(error), true);
+        return false;
+    }
+    showMessage(QStringLiteral("Журнал восстановлен из копии. Прежний журнал сохранен в файле %1")
+                    .arg(QDir::toNativeSeparators(kept)),
+                false);
     return true;
 }
 
@@ -480,7 +615,16 @@ void JournalForm::transfer() {
     if (rows.size() != 2) {
         return;
     }
-    if (const auto transfer = TransferBetween(model_->entry(rows[0]), model_->entry(rows[1]))) {
-        host_->transferToConsumption(transfer->calcium, transfer->kh, transfer->days);
+    const auto plan = TransferBetween(model_->entry(rows[0]), model_->entry(rows[1]), separator_);
+    if (!plan) {
+        return;
+    }
+    QString refusal = plan->refusal;
+    if (plan->transfer) {
+        refusal = host_->transferToConsumption(plan->transfer->calcium, plan->transfer->kh,
+                                               plan->transfer->days);
+    }
+    if (!refusal.isEmpty()) {
+        showMessage(refusal, true);
     }
 }

@@ -22,15 +22,23 @@ struct Consumption {
 double DaysBetween(const JournalEntry& earlier, const JournalEntry& later);
 // Between the earlier and the later of two entries.
 Consumption DailyConsumption(const JournalEntry& a, const JournalEntry& b);
-// What two entries give the consumption page: the fall of Ca and KH from the
-// earlier to the later (at least 0) and the whole days between them (at
-// least 1); nothing unless both have Ca and KH.
+// What two entries give the consumption page: the falls of Ca and KH from
+// the earlier to the later, over a period of the time between them rounded
+// to 0.1 day (0.1 to 365 days), each fall scaled to that period (fall ×
+// period / time), so that the page's daily rate is the journal's. Nothing
+// when either lacks Ca or KH; a refusal (what did not fall) when Ca or KH
+// rose or stayed.
 struct ConsumptionTransfer {
     double calcium = 0;
     double kh = 0;
-    int days = 1;
+    double days = 1;
 };
-std::optional<ConsumptionTransfer> TransferBetween(const JournalEntry& a, const JournalEntry& b);
+struct TransferPlan {
+    std::optional<ConsumptionTransfer> transfer;
+    QString refusal;
+};
+std::optional<TransferPlan> TransferBetween(const JournalEntry& a, const JournalEntry& b,
+                                            const QString& separator);
 
 // The journal window ("Журнал измерений"): the table of entries with its
 // buttons, the chart, and the consumption between two selected entries with
@@ -40,7 +48,9 @@ std::optional<ConsumptionTransfer> TransferBetween(const JournalEntry& a, const 
 class JournalForm : public QWidget {
     Q_OBJECT
 public:
-    JournalForm(JournalHost* host, const QString& databasePath, QWidget* parent = nullptr);
+    // `busyTimeoutMs`: how long the journal waits for another program.
+    JournalForm(JournalHost* host, const QString& databasePath, QWidget* parent = nullptr,
+                int busyTimeoutMs = JournalDatabase::kBusyTimeoutMs);
     ~JournalForm() override;
 
     JournalDatabase& database() { return *database_; }
@@ -49,6 +59,10 @@ public:
     // The buttons' work without the file dialogs: the CSV of the whole
     // journal to a file, and a CSV file into the journal.
     bool exportTo(const QString& path);
+    // A copy of the journal in a file, and the journal replaced by one (the
+    // buttons' work without their file dialogs and question).
+    bool backupTo(const QString& path);
+    bool restoreFrom(const QString& path);
     // Stores a new entry and shows it (what OK of the entry form does);
     // false, with a box, when the database refuses it.
     bool addEntry(JournalEntry entry);
@@ -67,6 +81,12 @@ private:
     void exportCsv();
     void importCsv();
     void transfer();
+    void backup();
+    void restore();
+    void retry();
+    void place();
+    // The status line and the buttons, after the database was opened.
+    void updateAccess();
     void reload();
     void updateSelection();
     void entriesChanged();
@@ -77,6 +97,7 @@ private:
     JournalHost* host_;
     QString separator_;
     std::unique_ptr<JournalDatabase> database_;
+    int busyTimeoutMs_;
     qint64 dataVersion_ = 0;
     JournalModel* model_;
     QLabel* status_;
@@ -86,6 +107,9 @@ private:
     QPushButton* delete_;
     QPushButton* export_;
     QPushButton* import_;
+    QPushButton* backup_;
+    QPushButton* restore_;
+    QPushButton* retry_;
     JournalChartPanel* chart_;
     QLabel* consumption_;
     QPushButton* transfer_;

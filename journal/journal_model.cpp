@@ -22,14 +22,14 @@ int JournalModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kColumnCount;
 }
 
-QString JournalModel::text(const JournalEntry& entry, int column) const {
+QString JournalModel::CellText(const JournalEntry& entry, int column, const QString& separator) {
     if (column == kDateColumn) {
         return DateText(entry.taken);
     }
     if (column == kNoteColumn) {
         return entry.note;
     }
-    return ValueText(entry, column - 1, separator_);
+    return ValueText(entry, column - 1, separator);
 }
 
 QVariant JournalModel::data(const QModelIndex& index, int role) const {

@@ -50,7 +50,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // The text of a cell, as the table and CSV export show it.
-    QString text(const JournalEntry& entry, int column) const;
+    QString text(const JournalEntry& entry, int column) const {
+        return CellText(entry, column, separator_);
+    }
+    static QString CellText(const JournalEntry& entry, int column, const QString& separator);
 
     // Everything anew from a source.
     void setSource(Source source);

@@ -7,6 +7,7 @@ target_sources(pelagrum_journal PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/journal_database.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_entry_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journal_job.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_parameters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_summaries.cpp

@@ -22,9 +22,14 @@ public:
     virtual QSettings* settings() = 0;
     // The folder of the user's data (the journal's database lives there).
     virtual QString dataFolder() const = 0;
+    // The program's main window (the journal window is first placed over it).
+    virtual QWidget* mainWindow() const = 0;
     // Fills the consumption page's fields (each through the field's own
-    // rules) and brings the main window forward at that page.
-    virtual void transferToConsumption(double calciumDrop, double khDrop, int days) = 0;
+    // rules) with the falls of calcium and KH over a period of `days` days,
+    // and brings the main window forward at that page. When a value is
+    // beyond what its field takes, nothing is filled: the text says why
+    // (empty when done).
+    virtual QString transferToConsumption(double calciumDrop, double khDrop, double days) = 0;
 };
 
 // The plugin's side: one window, made on the first call and brought to the
@@ -41,5 +46,7 @@ public:
     virtual void closeJournal() = 0;
 };
 
-#define PELAGRUM_JOURNAL_PLUGIN_IID "example.pelagrum.JournalPlugin/1"
+// The interface's version is the IID's last part: a plugin built against
+// another version is not loaded.
+#define PELAGRUM_JOURNAL_PLUGIN_IID "example.pelagrum.JournalPlugin/2"
 Q_DECLARE_INTERFACE(JournalPlugin, PELAGRUM_JOURNAL_PLUGIN_IID)

@@ -16,7 +16,7 @@ const PageDescription kConsumptionPage = {
             NumericSpec{"ConsCaDropEdit", "Падение кальция за период (ppm.):", kFloat, 7.0L, 0, 500,
                         1, 1},
             NumericSpec{"ConsKhDropEdit", "Падение KH за период:", kFloat, 1.00L, 0, 50, 0.1L, 2},
-            NumericSpec{"ConsDaysEdit", "Период (дней):", kInteger, 1, 1, 365, 1},
+            NumericSpec{"ConsDaysEdit", "Период (дней):", kFloat, 1.0L, 0.1L, 365, 1, 1},
             NumericSpec{"ConsVolumeEdit", "Объем воды (л.):", kInteger, 500, 0, 1000000, 10},
             OptionGroupSpec{"Форма кальция:",
                             {{"ConsCaAnhydrousRadio", "Безводный CaCl2",

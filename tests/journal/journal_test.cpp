@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -21,11 +23,8 @@
 #include <iostream>
 #include <thread>
 
-#ifdef PELAGRUM_HAVE_CHARTS
-#include <QAreaSeries>
-#include <QChart>
-#include <QChartView>
-#include <QLineSeries>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
 #endif
 
 #include "gui_test_support.h"
@@ -228,6 +227,36 @@ TEST_F(JournalTest, TheEntryFormTakesTheLocalesSeparatorAndLeavesEmptyFieldsEmpt
     EXPECT_FALSE(form.entry().value(P::Calcium).has_value());
 }
 
+// A date typed the natural way, with its separators or as digits alone, is
+// the date stored; Tab leaves the date for the first value.
+TEST_F(JournalTest, TheDateIsTypedTheNaturalWayAndTabLeavesIt) {
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"15.11.2026 10:00", "2026-11-15 10:00"}, {"01.09.2026", "2026-09-01 21:05"},
+        {"151120261000", "2026-11-15 10:00"},     {"01092026", "2026-09-01 21:05"},
+        {"1.9.2026 7:5", "2026-09-01 07:05"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        JournalEntryForm form(QStringLiteral(","), host_.applicationTitle(), {});
+        auto* date = Find<QDateTimeEdit>(&form, "JournalDateEdit");
+        date->setDateTime(LocalTime(DateFromText(QStringLiteral("2026-12-17 21:05"))));
+        ShowAndActivate(&form);
+        date->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(date, QString::fromLatin1(c.typed));
+        QTest::keyClick(date, Qt::Key_Tab);
+        auto* calcium = Find<QLineEdit>(&form, "JournalCaEdit");
+        ASSERT_TRUE(QTest::qWaitFor([calcium] { return calcium->hasFocus(); }, 5000));
+        QTest::keyClicks(calcium, QStringLiteral("415"));
+        Click(Find<QPushButton>(&form, "JournalEntryOkButton"));
+        ASSERT_EQ(form.result(), QDialog::Accepted);
+        EXPECT_EQ(DateText(form.entry().taken), QString::fromLatin1(c.stored));
+        EXPECT_EQ(form.entry().value(P::Calcium), 415);
+    }
+}
+
 TEST_F(JournalTest, AddingEditingAndDeletingThroughTheWindow) {
     openForm();
     ASSERT_TRUE(AnswerModal(
@@ -291,96 +320,6 @@ TEST_F(JournalTest, SeveralSelectedRowsAreDeletedAtOnce) {
     EXPECT_EQ(JournalDatabase(path()).count(), 1);
 }
 
-#ifdef PELAGRUM_HAVE_CHARTS
-QList<QPointF> ValuePoints(QChartView* view) {
-    for (QAbstractSeries* series : view->chart()->series()) {
-        if (auto* line = qobject_cast<QLineSeries*>(series)) {
-            return line->points();
-        }
-    }
-    return {};
-}
-
-QAreaSeries* Band(QChartView* view) {
-    for (QAbstractSeries* series : view->chart()->series()) {
-        if (auto* area = qobject_cast<QAreaSeries*>(series)) {
-            return area;
-        }
-    }
-    return nullptr;
-}
-
-#endif
-
-TEST_F(JournalTest, TheChartShowsTheMeasuredPointsTheBandAndThePeriod) {
-#ifndef PELAGRUM_HAVE_CHARTS
-    GTEST_SKIP() << "the chart is not part of this build (no Qt Charts)";
-#else
-    {
-        JournalDatabase db(path());
-        // Not in the order of their dates: an old test entered late.
-        for (auto entry : {MakeEntry("2026-10-20 08:00", {{P::Calcium, 430}}),
-                           MakeEntry("2026-12-10 08:00", {{P::Kh, 8.4}}),
-                           MakeEntry("2026-11-20 09:30", {{P::Kh, 8.1}}),
-                           MakeEntry("2026-12-17 08:00", {{P::Calcium, 410}}),
-                           MakeEntry("2026-08-01 08:00", {{P::Kh, 7.5}})}) {
-            ASSERT_TRUE(db.add(entry));
-        }
-    }
-    openForm();
-    auto* view = Find<QChartView>(form_.get(), "JournalChart");
-    auto* panel = form_->findChild<JournalChartPanel*>();
-    ASSERT_NE(panel, nullptr);
-    auto At = [panel](const char* taken) {
-        return panel->xOf(DateFromText(QString::fromLatin1(taken)));
-    };
-    auto* parameter = Find<QComboBox>(form_.get(), "JournalChartParameter");
-    auto* period = Find<QComboBox>(form_.get(), "JournalChartPeriod");
-    ASSERT_EQ(parameter->count(), 8);
-    EXPECT_EQ(parameter->itemText(5), QStringLiteral("Соленость (psu)"));
-    EXPECT_EQ(period->count(), 3);
-    EXPECT_EQ(period->itemText(0), QStringLiteral("Все"));
-
-    parameter->setCurrentIndex(static_cast<int>(P::Kh));
-    // Only the entries where KH was measured, oldest first.
-    EXPECT_EQ(ValuePoints(view), QList<QPointF>({{At("2026-08-01 08:00"), 7.5},
-                                                 {At("2026-11-20 09:30"), 8.1},
-                                                 {At("2026-12-10 08:00"), 8.4}}));
-    QAreaSeries* band = Band(view);
-    ASSERT_NE(band, nullptr);
-    EXPECT_EQ(band->lowerSeries()->at(0).y(), 7.0);
-    EXPECT_EQ(band->upperSeries()->at(0).y(), 9.0);
-
-    // Counted back from the newest entry (17 December), not from today.
-    period->setCurrentIndex(2);  // 30 days
-    EXPECT_EQ(ValuePoints(view),
-              QList<QPointF>({{At("2026-11-20 09:30"), 8.1}, {At("2026-12-10 08:00"), 8.4}}));
-    period->setCurrentIndex(1);  // 90 days
-    EXPECT_EQ(ValuePoints(view).size(), 2);
-    period->setCurrentIndex(0);
-    EXPECT_EQ(ValuePoints(view).size(), 3);
-
-    // The band follows the target fields and is remembered per parameter.
-    Find<QDoubleSpinBox>(form_.get(), "JournalTargetLowEdit")->setValue(7.5);
-    EXPECT_EQ(band->lowerSeries()->at(0).y(), 7.5);
-    parameter->setCurrentIndex(static_cast<int>(P::Calcium));
-    EXPECT_EQ(Find<QDoubleSpinBox>(form_.get(), "JournalTargetLowEdit")->value(), 400);
-    EXPECT_EQ(band->upperSeries()->at(0).y(), 450);
-    EXPECT_EQ(ValuePoints(view).size(), 2);
-    parameter->setCurrentIndex(static_cast<int>(P::Kh));
-    EXPECT_EQ(Find<QDoubleSpinBox>(form_.get(), "JournalTargetLowEdit")->value(), 7.5);
-    host_.settings()->sync();
-    EXPECT_EQ(QSettings(host_.settings()->fileName(), QSettings::IniFormat)
-                  .value(QStringLiteral("Journal/Targets/kh/Low"))
-                  .toDouble(),
-              7.5);
-
-    // A hovered point shows its date and value.
-    EXPECT_EQ(panel->pointText({At("2026-11-20 10:00"), 8.0}),
-              QStringLiteral("20.11.2026 09:30: 8,10 °dKH"));
-#endif
-}
-
 TEST_F(JournalTest, TheDefaultTargetBandsAreThoseOfAReefTank) {
     JournalChartPanel panel(QStringLiteral(","), nullptr);
     auto* parameter = Find<QComboBox>(&panel, "JournalChartParameter");
@@ -431,24 +370,69 @@ TEST_F(JournalTest, TwoSelectedRowsShowTheDailyConsumptionAndTransferIt) {
         EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
         EXPECT_EQ(transfer->isEnabled(), c.transferable);
     }
-    // 1 December 08:00 to 13 December 20:00: 12.5 days, to even: 12; 11
-    // December 08:00 to 13 December 20:00, a rise: 0 in 2 days.
+    // 1 December 08:00 to 13 December 20:00: 12.5 days; 1 to 11 December:
+    // 10 days. Each fall over the period as it is.
     selectRows({1, 3});
     Click(transfer);
     selectRows({2, 3});
     Click(transfer);
-    selectRows({1, 2});
-    Click(transfer);
-    ASSERT_EQ(host_.transfers.size(), 3u);
+    ASSERT_EQ(host_.transfers.size(), 2u);
     EXPECT_DOUBLE_EQ(host_.transfers[0].calcium, 25);
     EXPECT_DOUBLE_EQ(host_.transfers[0].kh, 4.1);
-    EXPECT_EQ(host_.transfers[0].days, 12);
+    EXPECT_DOUBLE_EQ(host_.transfers[0].days, 12.5);
     EXPECT_DOUBLE_EQ(host_.transfers[1].calcium, 30);
     EXPECT_DOUBLE_EQ(host_.transfers[1].kh, 4.3);
-    EXPECT_EQ(host_.transfers[1].days, 10);
-    EXPECT_DOUBLE_EQ(host_.transfers[2].calcium, 0);
-    EXPECT_DOUBLE_EQ(host_.transfers[2].kh, 0);
-    EXPECT_EQ(host_.transfers[2].days, 2);  // 2.5 days: to even
+    EXPECT_DOUBLE_EQ(host_.transfers[1].days, 10);
+
+    // 11 to 13 December both rose: a box says so and nothing is sent.
+    selectRows({1, 2});
+    {
+        MessageBoxAnswerer answerer;
+        Click(transfer);
+        ASSERT_EQ(answerer.seen().size(), 1u);
+        EXPECT_EQ(answerer.seen()[0].text,
+                  QStringLiteral("Кальций за этот период не снизился (400 → 405 ppm): расход не "
+                                 "рассчитать.\nKH за этот период не снизился (4,30 → 4,50 °dKH): "
+                                 "расход не рассчитать."));
+    }
+    // What the program refuses (a fall beyond its field) is shown as it says.
+    host_.refusal = QStringLiteral("слишком много");
+    selectRows({2, 3});
+    {
+        MessageBoxAnswerer answerer;
+        Click(transfer);
+        ASSERT_EQ(answerer.seen().size(), 1u);
+        EXPECT_EQ(answerer.seen()[0].text, QStringLiteral("слишком много"));
+    }
+    EXPECT_EQ(host_.transfers.size(), 3u);
+}
+
+// The period goes to the page rounded to 0.1 day and each fall scaled to it,
+// so that the page's daily rate is the journal's.
+TEST(JournalTransfer, KeepsTheFractionOfADay) {
+    const struct {
+        const char* earlier;
+        const char* later;
+        double calcium, kh;  // falls over the period sent
+        double days;
+    } cases[] = {
+        {"2026-12-01 08:00", "2026-12-07 19:02", 15 * 6.5 / (6 + 11 / 24.0 + 2 / 1440.0),
+         0.6 * 6.5 / (6 + 11 / 24.0 + 2 / 1440.0), 6.5},
+        {"2026-12-01 08:00", "2026-12-01 20:00", 15, 0.6, 0.5},
+        {"2026-12-01 08:00", "2026-12-01 08:30", 15 * 0.1 / (30 / 1440.0),
+         0.6 * 0.1 / (30 / 1440.0), 0.1},
+        {"2024-01-01 08:00", "2026-01-01 08:00", 15 * 365 / 731.0, 0.6 * 365 / 731.0, 365},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.later);
+        const auto plan = TransferBetween(MakeEntry(c.later, {{P::Calcium, 415}, {P::Kh, 7.9}}),
+                                          MakeEntry(c.earlier, {{P::Calcium, 430}, {P::Kh, 8.5}}),
+                                          QStringLiteral(","));
+        ASSERT_TRUE(plan && plan->transfer);
+        EXPECT_NEAR(plan->transfer->calcium, c.calcium, 1e-9);
+        EXPECT_NEAR(plan->transfer->kh, c.kh, 1e-9);
+        EXPECT_DOUBLE_EQ(plan->transfer->days, c.days);
+    }
 }
 
 // Files the journal cannot take as its own are never changed: the window
@@ -669,6 +653,147 @@ TEST_F(JournalTest, AFileWithABadLineImportsNothingAndSaysWhichLines) {
     EXPECT_EQ(form_->database().count(), 0);
 }
 
+// Changing an entry that another running copy has deleted says so.
+TEST_F(JournalTest, ChangingAnEntryAnotherCopyDeletedSaysItIsGone) {
+    {
+        JournalDatabase db(path());
+        JournalEntry entry = MakeEntry("2026-12-01 08:00", {{P::Kh, 8}});
+        ASSERT_TRUE(db.add(entry));
+    }
+    openForm();
+    {
+        JournalDatabase other(path());
+        ASSERT_TRUE(other.remove({other.entries().front().id}));
+    }
+    selectRows({0});
+    MessageBoxAnswerer answerer;
+    ASSERT_TRUE(AnswerModal([this] { Click(Find<QPushButton>(form_.get(), "JournalEditButton")); },
+                            [](QWidget* dialog) {
+                                TypeInto(Find<QWidget>(dialog, "JournalKhEdit"),
+                                         QStringLiteral("8,2"));
+                                Click(Find<QPushButton>(dialog, "JournalEntryOkButton"));
+                            }));
+    ASSERT_TRUE(QTest::qWaitFor([&answerer] { return !answerer.seen().empty(); }, 5000));
+    EXPECT_EQ(answerer.seen()[0].text,
+              QStringLiteral("Запись не сохранена: ее уже удалила другая копия программы."));
+    EXPECT_EQ(table()->model()->rowCount(), 0);
+    EXPECT_EQ(JournalDatabase(path()).count(), 0);
+}
+
+// A journal another program holds is named busy, with a button to try again.
+TEST_F(JournalTest, ABusyJournalOffersToTryAgain) {
+    {
+        JournalDatabase db(path());
+        JournalEntry entry = MakeEntry("2026-12-01 08:00", {{P::Kh, 8}});
+        ASSERT_TRUE(db.add(entry));
+    }
+    QSqlDatabase other =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+    other.setDatabaseName(path());
+    ASSERT_TRUE(other.open());
+    QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    QSqlQuery(other).exec(QStringLiteral("DELETE FROM entries"));
+    form_ = std::make_unique<JournalForm>(&host_, path(), nullptr, 100);
+    ShowAndActivate(form_.get());
+    auto* status = Find<QLabel>(form_.get(), "JournalStatusLabel");
+    auto* retry = Find<QPushButton>(form_.get(), "JournalRetryButton");
+    EXPECT_TRUE(status->text().contains(QStringLiteral("занят другой программой")));
+    EXPECT_FALSE(status->text().contains(QStringLiteral("поврежден")));
+    EXPECT_TRUE(retry->isVisible());
+    EXPECT_FALSE(Find<QPushButton>(form_.get(), "JournalAddButton")->isEnabled());
+    QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    Click(retry);
+    EXPECT_FALSE(status->isVisible());
+    EXPECT_FALSE(retry->isVisible());
+    EXPECT_TRUE(Find<QPushButton>(form_.get(), "JournalAddButton")->isEnabled());
+    EXPECT_EQ(table()->model()->rowCount(), 1);
+}
+
+// An export that cannot be written says why and leaves the old file as it
+// was: here on a full file system (a small tmpfs, which only the superuser
+// can mount).
+TEST_F(JournalTest, AnExportOnAFullDiskSaysSoAndKeepsTheOldFile) {
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "a full file system is made with tmpfs, on Linux only";
+#else
+    const QString disk = file("full");
+    QDir().mkpath(disk);
+    if (geteuid() != 0 ||
+        QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                           QStringLiteral("size=256k"), QStringLiteral("tmpfs"), disk}) != 0) {
+        GTEST_SKIP() << "mounting a small tmpfs needs the superuser";
+    }
+    struct Unmount {
+        QString disk;
+        ~Unmount() { QProcess::execute(QStringLiteral("umount"), {disk}); }
+    } unmount{disk};
+    {
+        JournalDatabase db(path());
+        std::vector<JournalEntry> entries;
+        for (int i = 0; i < 20; ++i) {
+            entries.push_back(MakeEntry("2026-12-01 08:00", {{P::Kh, 8}, {P::Calcium, 420}}));
+            entries.back().taken = entries.back().taken.addDays(-i);
+        }
+        ASSERT_TRUE(db.addNew(entries).ok);
+    }
+    const QString csv = disk + QStringLiteral("/journal.csv");
+    const QByteArray old = "Дата и время;Ca (ppm)\r\n2026-01-01 08:00;400\r\n";
+    WriteTestFile(csv, old);
+    // The rest of the disk filled.
+    {
+        QFile filler(disk + QStringLiteral("/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    openForm();
+    MessageBoxAnswerer answerer;
+    EXPECT_FALSE(form_->exportTo(csv));
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    EXPECT_TRUE(answerer.seen()[0].text.startsWith(QStringLiteral("Не удалось записать файл")))
+        << answerer.seen()[0].text.toStdString();
+    EXPECT_EQ(ReadTestFile(csv), old);
+#endif
+}
+
+// A copy made from the window, and a restore from it; a damaged copy changes
+// nothing.
+TEST_F(JournalTest, ACopyIsSavedAndRestoredThroughTheWindow) {
+    {
+        JournalDatabase db(path());
+        JournalEntry entry = MakeEntry("2026-12-01 08:00", {{P::Kh, 8}});
+        ASSERT_TRUE(db.add(entry));
+    }
+    openForm();
+    ASSERT_TRUE(form_->backupTo(file("copy.sqlite")));
+    ASSERT_TRUE(form_->addEntry(MakeEntry("2026-12-02 08:00", {{P::Kh, 7.8}})));
+    QByteArray damaged = ReadTestFile(file("copy.sqlite"));
+    damaged.truncate(damaged.size() / 2);
+    WriteTestFile(file("damaged.sqlite"), damaged);
+    const QByteArray before = ReadTestFile(path());
+    {
+        MessageBoxAnswerer answerer;
+        EXPECT_FALSE(form_->restoreFrom(file("damaged.sqlite")));
+        ASSERT_EQ(answerer.seen().size(), 1u);
+        EXPECT_TRUE(answerer.seen()[0].text.startsWith(QStringLiteral("Журнал не восстановлен")));
+    }
+    EXPECT_EQ(ReadTestFile(path()), before);
+    EXPECT_EQ(table()->model()->rowCount(), 2);
+    {
+        MessageBoxAnswerer answerer;
+        EXPECT_TRUE(form_->restoreFrom(file("copy.sqlite")));
+        ASSERT_EQ(answerer.seen().size(), 1u);
+        EXPECT_TRUE(answerer.seen()[0].text.startsWith(QStringLiteral("Журнал восстановлен")));
+    }
+    EXPECT_EQ(table()->model()->rowCount(), 1);
+    EXPECT_EQ(QDir(folder_.path()).entryList({QStringLiteral("journal-*.sqlite")}).size(), 1);
+}
+
 // Two programs writing the same journal at once: each change waits for the
 // other's transaction, none is lost; the window shows the other's entries
 // when it is activated.
@@ -706,48 +831,52 @@ TEST_F(JournalTest, TwoConnectionsWriteAtOnceAndTheWindowSeesTheOthersEntries) {
 
 namespace {
 
-// A long journal is read a page at a time as the table scrolls; the chart
-// and the CSV file take every entry all the same.
-TEST_F(JournalTest, ALongJournalIsReadAPageAtATime) {
-    constexpr int kEntries = 600;
+// The table knows every entry at once and reads the rows it shows: Ctrl+End
+// reaches the oldest entry in one step, and scrolling back and forth, adding,
+// changing and deleting keep each row at its place by date.
+TEST_F(JournalTest, ALongJournalScrollsFromEndToEndInOneStep) {
+    constexpr int kEntries = 3000;
     {
         JournalDatabase db(path());
         std::vector<JournalEntry> entries;
         for (int i = 0; i < kEntries; ++i) {
             JournalEntry entry;
             entry.taken = DateFromText(QStringLiteral("2026-12-01 08:00")).addSecs(-3600LL * i);
-            entry.values[static_cast<int>(P::Kh)] = 8;
+            entry.values[static_cast<int>(P::Kh)] = 7 + (i % 100) / 100.0;
             entries.push_back(entry);
         }
         ASSERT_TRUE(db.addNew(entries).ok);
     }
     openForm();
     QAbstractItemModel* model = table()->model();
-    EXPECT_EQ(model->rowCount(), JournalModel::kPageRows);
-#ifdef PELAGRUM_HAVE_CHARTS
-    Find<QComboBox>(form_.get(), "JournalChartParameter")->setCurrentIndex(static_cast<int>(P::Kh));
-    const QList<QPointF>& points = form_->findChild<JournalChartPanel*>()->points();
-    EXPECT_EQ(points.size(), kEntries);
-    EXPECT_TRUE(std::is_sorted(points.begin(), points.end(),
-                               [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); }));
-#endif
-    // An entry older than the rows read comes with its page, not before.
-    JournalEntry oldest = MakeEntry("2025-01-01 08:00", {{P::Kh, 7}});
-    ASSERT_TRUE(form_->addEntry(oldest));
-    EXPECT_EQ(model->rowCount(), JournalModel::kPageRows);
-    table()->scrollToBottom();
-    while (model->canFetchMore({})) {
-        model->fetchMore({});
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(model->rowCount(), kEntries);
+    EXPECT_FALSE(model->canFetchMore({}));
+    table()->setFocus();
+    table()->setCurrentIndex(model->index(0, 0));
+    QTest::keyClick(table(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(table()->currentIndex().row(), kEntries - 1);
+    EXPECT_EQ(table()->currentIndex().data().toString(), QStringLiteral("2026-07-29 09:00"));
+    auto dateAt = [model](int row) { return model->index(row, 0).data().toString(); };
+    // Rows read by position, from a neighbour, backwards and forwards.
+    for (int row : {kEntries - 1, 1500, 1499, 1627, 0, 128, 127, 2999, 2871}) {
+        EXPECT_EQ(dateAt(row),
+                  DateText(DateFromText(QStringLiteral("2026-12-01 08:00")).addSecs(-3600LL * row)))
+            << row;
     }
-    ASSERT_EQ(model->rowCount(), kEntries + 1);
-    EXPECT_EQ(model->index(kEntries, 0).data().toString(), QStringLiteral("2025-01-01 08:00"));
-    for (int row = 1; row < model->rowCount(); ++row) {
-        ASSERT_LT(model->index(row, 0).data().toString(),
-                  model->index(row - 1, 0).data().toString());
+    // An entry older than all, one in the middle, then a change that moves one.
+    ASSERT_TRUE(form_->addEntry(MakeEntry("2025-01-01 08:00", {{P::Kh, 7}})));
+    ASSERT_TRUE(form_->addEntry(MakeEntry("2026-11-01 08:30", {{P::Kh, 7}})));
+    ASSERT_EQ(model->rowCount(), kEntries + 2);
+    EXPECT_EQ(dateAt(kEntries + 1), QStringLiteral("2025-01-01 08:00"));
+    for (int row = 1; row < model->rowCount(); row += 97) {
+        ASSERT_LT(dateAt(row), dateAt(row - 1)) << row;
     }
+    const int middle = form_->database().rowOf(DateFromText(QStringLiteral("2026-11-01 08:30")));
+    EXPECT_EQ(dateAt(middle), QStringLiteral("2026-11-01 08:30"));
     ASSERT_TRUE(form_->exportTo(file("all.csv")));
     EXPECT_EQ(ReadTestFile(file("all.csv")).count("\r\n"),
-              kEntries + 2);  // the header and every entry
+              kEntries + 3);  // the header and every entry
 }
 
 }  // namespace

@@ -15,8 +15,7 @@
 class TestHost : public JournalHost {
 public:
     struct Transfer {
-        double calcium, kh;
-        int days;
+        double calcium, kh, days;
     };
 
     explicit TestHost(const QString& folder)
@@ -28,11 +27,14 @@ public:
     QString decimalSeparator() const override { return QStringLiteral(","); }
     QSettings* settings() override { return settings_.get(); }
     QString dataFolder() const override { return folder_; }
-    void transferToConsumption(double calcium, double kh, int days) override {
+    QWidget* mainWindow() const override { return nullptr; }
+    QString transferToConsumption(double calcium, double kh, double days) override {
         transfers.push_back({calcium, kh, days});
+        return refusal;
     }
 
     std::vector<Transfer> transfers;
+    QString refusal;  // what the transfer answers
 
 private:
     QString folder_;

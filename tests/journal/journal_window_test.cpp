@@ -120,18 +120,21 @@ TEST_F(JournalWindowTest, ClosingTheMainWindowClosesTheJournalWhichRemembersItsP
     EXPECT_EQ(journal->size(), QSize(960, 700));
 }
 
+// Two entries 6.46 days apart: the page gets the period to 0.1 day and each
+// fall over it, so its daily rate is the journal's (2.3 ppm of calcium a day,
+// not 2.5 over a whole 6 days).
 TEST_F(JournalWindowTest, TheTransferFillsTheConsumptionPageAndBringsTheMainWindowForward) {
     {
         JournalDatabase db(JournalPath());
         ASSERT_TRUE(db.writable()) << db.problem().toStdString();
         JournalEntry earlier;
-        earlier.taken = QDateTime(QDate(2026, 12, 1), QTime(8, 0));
-        earlier.values[0] = 1050;  // Ca
-        earlier.values[1] = 8.6;   // KH
+        earlier.taken = QDateTime(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC);
+        earlier.values[0] = 430;  // Ca
+        earlier.values[1] = 8.5;  // KH
         JournalEntry later = earlier;
-        later.taken = QDateTime(QDate(2026, 12, 11), QTime(20, 0));  // 10.5 days: 10
-        later.values[0] = 430;
-        later.values[1] = 8.05;
+        later.taken = QDateTime(QDate(2026, 12, 7), QTime(19, 2), Qt::UTC);
+        later.values[0] = 415;
+        later.values[1] = 7.9;
         ASSERT_TRUE(db.add(earlier));
         ASSERT_TRUE(db.add(later));
     }
@@ -149,11 +152,40 @@ TEST_F(JournalWindowTest, TheTransferFillsTheConsumptionPageAndBringsTheMainWind
     QTabWidget* chemistry = window()->pageControl(TMainForm::Chemistry);
     EXPECT_TRUE(chemistry->isVisible());
     EXPECT_EQ(chemistry->currentWidget()->objectName(), QStringLiteral("ConsumptionPage"));
-    // Each value through the field's own rules: the calcium drop of 620 to
-    // its limit of 500, the decimals of each field.
-    EXPECT_EQ(Find<NumericField>(window(), "ConsCaDropEdit")->text(), QStringLiteral("500,0"));
-    EXPECT_EQ(Find<NumericField>(window(), "ConsKhDropEdit")->text(), QStringLiteral("0,55"));
-    EXPECT_EQ(Find<NumericField>(window(), "ConsDaysEdit")->text(), QStringLiteral("10"));
+    EXPECT_EQ(Find<NumericField>(window(), "ConsCaDropEdit")->text(), QStringLiteral("15,1"));
+    EXPECT_EQ(Find<NumericField>(window(), "ConsKhDropEdit")->text(), QStringLiteral("0,60"));
+    EXPECT_EQ(Find<NumericField>(window(), "ConsDaysEdit")->text(), QStringLiteral("6,5"));
+}
+
+// Entries minutes apart: the falls over 0.1 day would be beyond the page's
+// fields, which would clamp them. A box says so and nothing is sent.
+TEST_F(JournalWindowTest, AFallBeyondThePagesFieldIsNotSent) {
+    {
+        JournalDatabase db(JournalPath());
+        JournalEntry earlier;
+        earlier.taken = QDateTime(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC);
+        earlier.values[0] = 430;
+        earlier.values[1] = 8.5;
+        JournalEntry later = earlier;
+        later.taken = QDateTime(QDate(2026, 12, 1), QTime(8, 5), Qt::UTC);
+        later.values[0] = 400;
+        later.values[1] = 8.0;
+        ASSERT_TRUE(db.add(earlier));
+        ASSERT_TRUE(db.add(later));
+    }
+    const QString before = Find<NumericField>(window(), "ConsCaDropEdit")->text();
+    QWidget* journal = open();
+    ASSERT_NE(journal, nullptr);
+    ShowAndActivate(journal);
+    Find<QTableView>(journal, "JournalTable")->selectAll();
+    MessageBoxAnswerer answerer;
+    Click(Find<QPushButton>(journal, "JournalToConsumptionButton"));
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    EXPECT_TRUE(answerer.seen()[0].text.startsWith(
+        QStringLiteral("Падение кальция за 0,1 сут. (864,0) больше")))
+        << answerer.seen()[0].text.toStdString();
+    EXPECT_EQ(Find<NumericField>(window(), "ConsCaDropEdit")->text(), before);
+    EXPECT_EQ(Find<NumericField>(window(), "ConsDaysEdit")->text(), QStringLiteral("1,0"));
 }
 
 TEST(JournalPlugin, IsLookedForBesideTheProgramThenWhereTheVariableSaysThenInTheBuildTree) {

@@ -4,3 +4,5 @@ pelagrum_gui_test(pelagrum_journal_tests ${CMAKE_CURRENT_LIST_DIR}/journal_test.
 target_link_libraries(pelagrum_journal_tests PRIVATE pelagrum_journal)
 pelagrum_gui_test(pelagrum_journal_window_tests ${CMAKE_CURRENT_LIST_DIR}/journal_window_test.cpp)
 target_link_libraries(pelagrum_journal_window_tests PRIVATE pelagrum_journal)
+pelagrum_gui_test(pelagrum_journal_database_tests ${CMAKE_CURRENT_LIST_DIR}/journal_database_test.cpp)
+target_link_libraries(pelagrum_journal_database_tests PRIVATE pelagrum_journal)
