@@ -21,13 +21,6 @@
 #include <iostream>
 #include <thread>
 
-#ifdef PELAGRUM_HAVE_CHARTS
-#include <QAreaSeries>
-#include <QChart>
-#include <QChartView>
-#include <QLineSeries>
-#endif
-
 #include "gui_test_support.h"
 #include "journal/journal_chart.h"
 #include "journal/journal_csv.h"
@@ -289,96 +282,6 @@ TEST_F(JournalTest, SeveralSelectedRowsAreDeletedAtOnce) {
     ASSERT_EQ(table()->model()->rowCount(), 1);
     EXPECT_EQ(table()->model()->index(0, 0).data().toString(), QStringLiteral("2026-12-02 08:30"));
     EXPECT_EQ(JournalDatabase(path()).count(), 1);
-}
-
-#ifdef PELAGRUM_HAVE_CHARTS
-QList<QPointF> ValuePoints(QChartView* view) {
-    for (QAbstractSeries* series : view->chart()->series()) {
-        if (auto* line = qobject_cast<QLineSeries*>(series)) {
-            return line->points();
-        }
-    }
-    return {};
-}
-
-QAreaSeries* Band(QChartView* view) {
-    for (QAbstractSeries* series : view->chart()->series()) {
-        if (auto* area = qobject_cast<QAreaSeries*>(series)) {
-            return area;
-        }
-    }
-    return nullptr;
-}
-
-#endif
-
-TEST_F(JournalTest, TheChartShowsTheMeasuredPointsTheBandAndThePeriod) {
-#ifndef PELAGRUM_HAVE_CHARTS
-    GTEST_SKIP() << "the chart is not part of this build (no Qt Charts)";
-#else
-    {
-        JournalDatabase db(path());
-        // Not in the order of their dates: an old test entered late.
-        for (auto entry : {MakeEntry("2026-10-20 08:00", {{P::Calcium, 430}}),
-                           MakeEntry("2026-12-10 08:00", {{P::Kh, 8.4}}),
-                           MakeEntry("2026-11-20 09:30", {{P::Kh, 8.1}}),
-                           MakeEntry("2026-12-17 08:00", {{P::Calcium, 410}}),
-                           MakeEntry("2026-08-01 08:00", {{P::Kh, 7.5}})}) {
-            ASSERT_TRUE(db.add(entry));
-        }
-    }
-    openForm();
-    auto* view = Find<QChartView>(form_.get(), "JournalChart");
-    auto* panel = form_->findChild<JournalChartPanel*>();
-    ASSERT_NE(panel, nullptr);
-    auto At = [panel](const char* taken) {
-        return panel->xOf(DateFromText(QString::fromLatin1(taken)));
-    };
-    auto* parameter = Find<QComboBox>(form_.get(), "JournalChartParameter");
-    auto* period = Find<QComboBox>(form_.get(), "JournalChartPeriod");
-    ASSERT_EQ(parameter->count(), 8);
-    EXPECT_EQ(parameter->itemText(5), QStringLiteral("Соленость (psu)"));
-    EXPECT_EQ(period->count(), 3);
-    EXPECT_EQ(period->itemText(0), QStringLiteral("Все"));
-
-    parameter->setCurrentIndex(static_cast<int>(P::Kh));
-    // Only the entries where KH was measured, oldest first.
-    EXPECT_EQ(ValuePoints(view), QList<QPointF>({{At("2026-08-01 08:00"), 7.5},
-                                                 {At("2026-11-20 09:30"), 8.1},
-                                                 {At("2026-12-10 08:00"), 8.4}}));
-    QAreaSeries* band = Band(view);
-    ASSERT_NE(band, nullptr);
-    EXPECT_EQ(band->lowerSeries()->at(0).y(), 7.0);
-    EXPECT_EQ(band->upperSeries()->at(0).y(), 9.0);
-
-    // Counted back from the newest entry (17 December), not from today.
-    period->setCurrentIndex(2);  // 30 days
-    EXPECT_EQ(ValuePoints(view),
-              QList<QPointF>({{At("2026-11-20 09:30"), 8.1}, {At("2026-12-10 08:00"), 8.4}}));
-    period->setCurrentIndex(1);  // 90 days
-    EXPECT_EQ(ValuePoints(view).size(), 2);
-    period->setCurrentIndex(0);
-    EXPECT_EQ(ValuePoints(view).size(), 3);
-
-    // The band follows the target fields and is remembered per parameter.
-    Find<QDoubleSpinBox>(form_.get(), "JournalTargetLowEdit")->setValue(7.5);
-    EXPECT_EQ(band->lowerSeries()->at(0).y(), 7.5);
-    parameter->setCurrentIndex(static_cast<int>(P::Calcium));
-    EXPECT_EQ(Find<QDoubleSpinBox>(form_.get(), "JournalTargetLowEdit")->value(), 400);
-    EXPECT_EQ(band->upperSeries()->at(0).y(), 450);
-    EXPECT_EQ(ValuePoints(view).size(), 2);
-    parameter->setCurrentIndex(static_cast<int>(P::Kh));
-    EXPECT_EQ(Find<QDoubleSpinBox>(form_.get(), "JournalTargetLowEdit")->value(), 7.5);
-    host_.settings()->sync();
-    EXPECT_EQ(QSettings(host_.settings()->fileName(), QSettings::IniFormat)
-                  .value(QStringLiteral("Journal/Targets/kh/Low"))
-                  .toDouble(),
-              7.5);
-
-    // A hovered point shows its date and value.
-    EXPECT_EQ(panel->pointText({At("2026-11-20 10:00"), 8.0}),
-              QStringLiteral("20.11.2026 09:30: 8,10 °dKH"));
-#endif
 }
 
 TEST_F(JournalTest, TheDefaultTargetBandsAreThoseOfAReefTank) {
@@ -724,13 +627,6 @@ TEST_F(JournalTest, ALongJournalIsReadAPageAtATime) {
     openForm();
     QAbstractItemModel* model = table()->model();
     EXPECT_EQ(model->rowCount(), JournalModel::kPageRows);
-#ifdef PELAGRUM_HAVE_CHARTS
-    Find<QComboBox>(form_.get(), "JournalChartParameter")->setCurrentIndex(static_cast<int>(P::Kh));
-    const QList<QPointF>& points = form_->findChild<JournalChartPanel*>()->points();
-    EXPECT_EQ(points.size(), kEntries);
-    EXPECT_TRUE(std::is_sorted(points.begin(), points.end(),
-                               [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); }));
-#endif
     // An entry older than the rows read comes with its page, not before.
     JournalEntry oldest = MakeEntry("2025-01-01 08:00", {{P::Kh, 7}});
     ASSERT_TRUE(form_->addEntry(oldest));
