@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -49,21 +50,24 @@ JournalChartPanel::JournalChartPanel(const QString& separator, QSettings* settin
     chart_ = new JournalChart(separator, this);
     chart_->setObjectName(QStringLiteral("JournalChart"));
 
-    auto* choices = new QHBoxLayout;
-    choices->addWidget(new QLabel(QStringLiteral("Параметр:"), this));
-    choices->addWidget(parameter_);
-    choices->addWidget(new QLabel(QStringLiteral("Период:"), this));
-    choices->addWidget(period_);
-    choices->addWidget(new QLabel(QStringLiteral("Цель от"), this));
-    choices->addWidget(low_);
-    choices->addWidget(new QLabel(QStringLiteral("до"), this));
-    choices->addWidget(high_);
-    choices->addStretch();
-    choices->addWidget(save_);
+    choices_ = new QHBoxLayout;
+    choices_->addWidget(new QLabel(QStringLiteral("Параметр:"), this));
+    choices_->addWidget(parameter_);
+    choices_->addWidget(new QLabel(QStringLiteral("Период:"), this));
+    choices_->addWidget(period_);
+    choices_->addWidget(new QLabel(QStringLiteral("Цель от"), this));
+    choices_->addWidget(low_);
+    choices_->addWidget(new QLabel(QStringLiteral("до"), this));
+    choices_->addWidget(high_);
+    choices_->addStretch();
+    saveRow_ = new QHBoxLayout;
+    saveRow_->addStretch();
+    saveRow_->addWidget(save_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(choices);
+    layout->addLayout(choices_);
+    layout->addLayout(saveRow_);
     layout->addWidget(chart_, 1);
 
     if (settings_) {
@@ -94,8 +98,41 @@ JournalChartPanel::JournalChartPanel(const QString& separator, QSettings* settin
             chart_->setBand(low_->value(), high_->value());
         });
     }
+    placeSaveButton();
     connect(save_, &QPushButton::clicked, this, &JournalChartPanel::saveWithDialog);
     connect(chart_, &JournalChart::saveRequested, this, &JournalChartPanel::saveWithDialog);
+}
+
+void JournalChartPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeSaveButton();
+}
+
+void JournalChartPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        placeSaveButton();
+    }
+}
+
+void JournalChartPanel::placeSaveButton() {
+    // Beside the choices where they leave it room, else on a row of its own
+    // under them: the panel is never wider than the choices need.
+    const bool beside = choices_->indexOf(save_) >= 0;
+    const int button = save_->minimumSizeHint().width() + choices_->spacing();
+    const int narrow = choices_->minimumSize().width() - (beside ? button : 0);
+    setMinimumWidth(narrow);
+    if ((width() >= narrow + button) == beside) {
+        return;
+    }
+    if (beside) {
+        choices_->removeWidget(save_);
+        saveRow_->addWidget(save_);
+    } else {
+        saveRow_->removeWidget(save_);
+        choices_->addWidget(save_);
+    }
+    layout()->activate();
 }
 
 int JournalChartPanel::PeriodDays(Period period) {

@@ -8,6 +8,7 @@ class JournalChart;
 class JournalDatabase;
 class QComboBox;
 class QDoubleSpinBox;
+class QHBoxLayout;
 class QPushButton;
 class QSettings;
 
@@ -43,8 +44,13 @@ public:
     // The number of days of each period (0: the whole journal).
     static int PeriodDays(Period period);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
     void loadTargets();
+    void placeSaveButton();
     void saveTargets();
 
     QSettings* settings_;
@@ -53,5 +59,7 @@ private:
     QDoubleSpinBox* low_;
     QDoubleSpinBox* high_;
     QPushButton* save_;
+    QHBoxLayout* choices_;
+    QHBoxLayout* saveRow_;  // the button's row when the choices leave it no room
     JournalChart* chart_;
 };

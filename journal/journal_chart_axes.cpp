@@ -175,16 +175,22 @@ std::vector<TimeTick> Context(Unit unit, qint64 fromMs, qint64 toMs, double pxPe
         case Unit::Year:
             return context;
     }
-    // Where the axis starts, then at every change; a label that the next
-    // one would overlap gives way to it.
+    // Where the axis starts, then at every change before its end; a label
+    // that the next one would overlap gives way to it, and one of a change
+    // too near the end to be read there is left out.
     context.push_back({fromMs, ContextLabel(unit, fromMs, locale)});
     const double gap = textWidth(QStringLiteral("  "));
-    for (qint64 ms : Dates(boundary, fromMs + 1, toMs)) {
-        const TimeTick& last = context.back();
-        if ((ms - last.ms) * pxPerMs < textWidth(last.text) + gap) {
+    const double widthPx = static_cast<double>(toMs - fromMs) * pxPerMs;
+    for (qint64 ms : Dates(boundary, fromMs + 1, toMs - 1)) {
+        const TimeTick next{ms, ContextLabel(unit, ms, locale)};
+        if (static_cast<double>(ms - fromMs) * pxPerMs + textWidth(next.text) > widthPx) {
+            break;
+        }
+        if (static_cast<double>(ms - context.back().ms) * pxPerMs <
+            textWidth(context.back().text) + gap) {
             context.pop_back();
         }
-        context.push_back({ms, ContextLabel(unit, ms, locale)});
+        context.push_back(next);
     }
     return context;
 }

@@ -210,6 +210,7 @@ void JournalChart::showWholePeriod() {
 
 void JournalChart::applyZoom(qint64 fromMs, qint64 length) {
     const Span& period = *period_;
+    length = std::min(length, period.length());
     const qint64 from = std::clamp(fromMs, period.fromMs, period.toMs - length);
     const Span next{from, from + length};
     std::optional<Span> zoom;
@@ -552,7 +553,7 @@ void JournalChart::drawAxes(QPainter& painter) const {
         double x = Sharp(std::max(xOf(tick.ms) - 0.5, plot.left()));
         if (i > 0 || tick.ms > span()->fromMs) {
             painter.setPen(QPen(frame, 1));
-            painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, contextRow + line));
+            painter.drawLine(QPointF(x, contextRow), QPointF(x, contextRow + line));
             x += 3;
         }
         const double wide = metrics.horizontalAdvance(tick.text);
@@ -565,7 +566,7 @@ void JournalChart::drawAxes(QPainter& painter) const {
     painter.setPen(labels);
     const QString caption = QString::fromUtf8(Info(parameter_).caption);
     painter.drawText(QPointF(plot.left(), 3 + ascent), caption);
-    if (zoomed()) {
+    if (zoomed() && !exporting_) {
         const QString hint = QStringLiteral("Двойной щелчок — весь период");
         const double wide = metrics.horizontalAdvance(hint);
         if (plot.left() + metrics.horizontalAdvance(caption) + 2 * line + wide < plot.right()) {
@@ -793,6 +794,7 @@ void JournalChart::wheelEvent(QWheelEvent* event) {
 
 void JournalChart::leaveEvent(QEvent* event) {
     setHovered(std::nullopt);
+    QToolTip::hideText();
     QWidget::leaveEvent(event);
 }
 
@@ -861,7 +863,9 @@ bool JournalChart::saveImage(const QString& path) {
     const Drag drag = drag_;
     hovered_.reset();
     drag_ = Drag::None;
+    exporting_ = true;
     render(&image);
+    exporting_ = false;
     hovered_ = hovered;
     drag_ = drag;
 

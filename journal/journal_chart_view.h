@@ -200,4 +200,5 @@ private:
     QPointF dragPos_;
     Span pressSpan_;
     std::optional<ChartPoint> hovered_;
+    bool exporting_ = false;  // drawing the image to save: no hint, no hover
 };
