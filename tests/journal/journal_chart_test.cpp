@@ -103,10 +103,10 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPointF pos, Qt::MouseButton 
 
 void Drag(QWidget* widget, QPointF from, QPointF to, Qt::MouseButton button,
           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    SendMouse(widget, QEvent::MouseButtonPress, from, button, button, modifiers);
-    SendMouse(widget, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, button, modifiers);
-    SendMouse(widget, QEvent::MouseMove, to, Qt::NoButton, button, modifiers);
-    SendMouse(widget, QEvent::MouseButtonRelease, to, button, Qt::NoButton, modifiers);
+    QTest::mousePress(widget, button, modifiers, from.toPoint());
+    QTest::mouseMove(widget, ((from + to) / 2).toPoint());
+    QTest::mouseMove(widget, to.toPoint());
+    QTest::mouseRelease(widget, button, modifiers, to.toPoint());
 }
 
 void Wheel(QWidget* widget, QPointF pos, int angle) {
@@ -289,7 +289,7 @@ TEST_F(ChartTest, TheValuesPerColumnAreThoseOfTheEntriesOrOfTheSummaries) {
 // ---------------------------------------------------------------------------
 // What is drawn.
 
-// The rows of a column that are neither the grid's nor a band limit's.
+// The rows from `from` to `to` that no line of the value grid crosses.
 std::vector<int> PlainRows(const JournalChart& chart, int from, int to) {
     std::vector<int> rows;
     for (int row = from; row <= to; ++row) {
@@ -304,7 +304,7 @@ std::vector<int> PlainRows(const JournalChart& chart, int from, int to) {
     return rows;
 }
 
-// A column of the frame away from the time grid and the line's markers.
+// A column at `near` or right of it that no line of the time grid crosses.
 int FreeColumn(const JournalChart& chart, double near) {
     int x = static_cast<int>(near);
     auto busy = [&chart](int column) {
@@ -540,8 +540,7 @@ TEST_F(ChartTest, TheTimeAxisIsMarkedInTheUnitThatSuitsTheSpan) {
     // A double click shows the whole period again.
     Wheel(&c, c.plotRect().center(), 120);
     ASSERT_TRUE(c.zoomed());
-    SendMouse(&c, QEvent::MouseButtonDblClick, c.plotRect().center(), Qt::LeftButton,
-              Qt::LeftButton);
+    QTest::mouseDClick(&c, Qt::LeftButton, Qt::NoModifier, c.plotRect().center().toPoint());
     EXPECT_FALSE(c.zoomed());
     EXPECT_EQ(c.span(), c.period());
 }
@@ -709,8 +708,7 @@ TEST_F(ChartTest, TheWheelAndDragsZoomAndPanTheTimeAxis) {
 
     // A right click without a drag opens the menu, whose second item shows
     // the whole period.
-    SendMouse(&c, QEvent::MouseButtonPress, QPointF(300, y), Qt::RightButton, Qt::RightButton);
-    SendMouse(&c, QEvent::MouseButtonRelease, QPointF(300, y), Qt::RightButton, Qt::NoButton);
+    QTest::mouseClick(&c, Qt::RightButton, Qt::NoModifier, QPoint(300, static_cast<int>(y)));
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
@@ -951,14 +949,14 @@ TEST_F(ChartTest, TheChartIsSavedAsAPngOfTwiceItsSize) {
 
     // A file that cannot be written: a box says why, nothing is left.
     const QString missing = file("missing/chart.png");
-    bool saved2 = true;
-    ASSERT_TRUE(AnswerModal([&] { saved2 = panel.saveImage(missing); },
+    bool written = true;
+    ASSERT_TRUE(AnswerModal([&] { written = panel.saveImage(missing); },
                             [](QWidget* dialog) {
                                 auto* box = qobject_cast<QMessageBox*>(dialog);
                                 ASSERT_NE(box, nullptr);
                                 EXPECT_TRUE(box->text().contains(QStringLiteral("chart.png")));
                             }));
-    EXPECT_FALSE(saved2);
+    EXPECT_FALSE(written);
     EXPECT_FALSE(QFileInfo::exists(missing));
 
     // The button asks for the file first; cancelled, nothing is written.
