@@ -7,7 +7,10 @@
 #include <vector>
 
 // The rules of the chart's two axes, as functions of the span, the room in
-// pixels and the width of a label, apart from any widget.
+// pixels and the width of a label, apart from any widget. Written here: Qt
+// has such rules only inside Qt Charts (QDateTimeAxis, QValueAxis), which
+// the program no longer uses, and those put a date format on evenly spaced
+// marks instead of marks on round dates.
 
 // A mark of the time axis: a date (journal milliseconds) and its label.
 struct TimeTick {
