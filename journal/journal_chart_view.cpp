@@ -40,10 +40,9 @@ qint64 FloorDiv(qint64 a, qint64 b) {
     return quotient * b > a ? quotient - 1 : quotient;
 }
 
-// `a` moved a fraction `t` of the way to `b`, in whole 8-bit channels (as
-// the image the chart is drawn into has them). QColor has no mixing of its
-// own, and a colour drawn with an alpha over the base would differ from
-// the colour the tests and the palette's other parts are compared with.
+// `a` moved a fraction `t` of the way to `b`, in whole 8-bit channels:
+// QColor has no mixing of its own, and an opaque mixture keeps the band one
+// known colour under the grid and the line in any palette.
 QColor Mix(const QColor& a, const QColor& b, double t) {
     auto channel = [t](int from, int to) { return qRound(from + (to - from) * t); };
     return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
