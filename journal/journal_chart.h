@@ -1,31 +1,22 @@
 #pragma once
 
 #include <QWidget>
-#include <vector>
 
 #include "journal_parameters.h"
 
+class JournalChart;
 class JournalDatabase;
 class QComboBox;
 class QDoubleSpinBox;
+class QHBoxLayout;
+class QPushButton;
 class QSettings;
 
-#include <QList>
-#include <QPointF>
-#ifdef PELAGRUM_HAVE_CHARTS
-class QAreaSeries;
-class QChartView;
-class QDateTimeAxis;
-class QLineSeries;
-class QValueAxis;
-#endif
-
-// The chart of one parameter over time: its entries (only those where it was
-// measured) as points joined by lines on a date-time axis, for the whole
-// journal or its last 90 or 30 days (counted back from the newest entry),
-// with the shaded target band, whose limits are remembered per parameter in
-// the settings (group "Journal"). Without Qt Charts in the build a label
-// says so in the chart's place; the choices stay.
+// The journal's chart with its choices: the parameter, the period (the
+// whole journal, or its last 90 or 30 days counted back from the newest
+// entry), the target band's limits, remembered per parameter in the
+// settings (group "Journal"), and a button that saves the chart as a PNG.
+// The chart itself (JournalChart, named "JournalChart") draws the values.
 class JournalChartPanel : public QWidget {
     Q_OBJECT
 public:
@@ -33,55 +24,42 @@ public:
 
     JournalChartPanel(const QString& separator, QSettings* settings, QWidget* parent = nullptr);
 
-    // The journal the chart shows.
+    // The journal the chart shows (another journal shows its whole period).
     void setDatabase(const JournalDatabase* database);
-    // Draws the chart anew from the journal.
+    // Reads the journal again after changes other than an added entry.
     void refresh();
-    // Shows one entry added to the journal.
+    // Shows one entry just added to the journal.
     void addEntry(const JournalEntry& entry);
 
     Parameter parameter() const;
-    // Where a journal date is on the time axis, and back. The axis shows local
-    // time; the journal's dates are wall-clock times, moved by today's
-    // offset from UTC (one look-up for the whole series).
-    double xOf(const QDateTime& taken) const;
-    double xOf(qint64 takenMs) const;  // taken.toMSecsSinceEpoch()
-    QDateTime dateAt(double x) const;
-    // The text a point shows when hovered: its date and value.
-    QString pointText(const QPointF& point) const;
-    // The points of the chosen parameter and period, oldest first (a long
-    // series draws fewer, keeping its shape).
-    const QList<QPointF>& points() const { return drawnPoints_; }
+    Period period() const;
+    JournalChart* chart() const { return chart_; }
 
-    // Markers are drawn on series of at most this many points.
-    static constexpr qsizetype kMaxMarkers = 400;
+    // Writes the chart as a PNG at twice its size; says why in a message box
+    // when it cannot.
+    bool saveImage(const QString& path);
+    // Asks for a file name (the button and the chart's menu) and saves.
+    void saveWithDialog();
+
+    // The number of days of each period (0: the whole journal).
+    static int PeriodDays(Period period);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void loadTargets();
-    // The start of the period shown (invalid for the whole journal).
-    QDateTime periodStart() const;
-    // Draws the points, the band and the axes.
-    void redraw();
+    void placeSaveButton();
     void saveTargets();
 
-    QString separator_;
     QSettings* settings_;
-    const JournalDatabase* database_ = nullptr;
     QComboBox* parameter_;
     QComboBox* period_;
     QDoubleSpinBox* low_;
     QDoubleSpinBox* high_;
-    QList<QPointF> drawnPoints_;
-    qint64 offsetMs_ = 0;
-    QDateTime newest_;  // the journal's newest entry
-#ifdef PELAGRUM_HAVE_CHARTS
-    QChartView* view_ = nullptr;
-    QLineSeries* values_ = nullptr;
-    qreal lineWidth_ = 2;
-    QLineSeries* bandLow_ = nullptr;
-    QLineSeries* bandHigh_ = nullptr;
-    QAreaSeries* band_ = nullptr;
-    QDateTimeAxis* timeAxis_ = nullptr;
-    QValueAxis* valueAxis_ = nullptr;
-#endif
+    QPushButton* save_;
+    QHBoxLayout* choices_;
+    QHBoxLayout* saveRow_;  // the button's row when the choices leave it no room
+    JournalChart* chart_;
 };

@@ -3,6 +3,8 @@
 # plugin's entry point (pelagrum_journal_plugin, in CMakeLists.txt).
 target_sources(pelagrum_journal PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/journal_chart.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journal_chart_axes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journal_chart_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_csv.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_database.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_entry_form.cpp

@@ -6,3 +6,7 @@ pelagrum_gui_test(pelagrum_journal_window_tests ${CMAKE_CURRENT_LIST_DIR}/journa
 target_link_libraries(pelagrum_journal_window_tests PRIVATE pelagrum_journal)
 pelagrum_gui_test(pelagrum_journal_database_tests ${CMAKE_CURRENT_LIST_DIR}/journal_database_test.cpp)
 target_link_libraries(pelagrum_journal_database_tests PRIVATE pelagrum_journal)
+# The chart, drawn into images from real SQLite files, and the values per
+# column it is drawn from.
+pelagrum_gui_test(pelagrum_journal_chart_tests ${CMAKE_CURRENT_LIST_DIR}/journal_chart_test.cpp)
+target_link_libraries(pelagrum_journal_chart_tests PRIVATE pelagrum_journal)

@@ -1,0 +1,204 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+#include <QWidget>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "journal_chart_axes.h"
+#include "journal_database.h"
+#include "journal_parameters.h"
+
+// The chart of one parameter of the journal over time, drawn with QPainter:
+// the measured values as a line (with markers while they are few), the
+// shaded target band, a time axis in the unit that suits the span and a
+// value axis at round steps. The mouse wheel zooms the time axis around the
+// pointer, a span dragged with the left button is zoomed into, a drag with
+// the right button or with Shift pans, a double click shows the whole
+// period again; hovering shows the nearest measured value.
+//
+// It is drawn by hand. It shows one series and a band, little enough that a
+// chart library adds nothing; Qt Charts, which drew it before, is not
+// available to the Windows build and is deprecated since Qt 6.10; and the
+// line is drawn from the journal's values per pixel column
+// (JournalDatabase::buckets), read anew for every span and width, so that
+// drawing costs the chart's width whatever the journal's length, where a
+// chart library wants every point as an object of its own.
+class JournalChart : public QWidget {
+    Q_OBJECT
+public:
+    // A span of journal dates (journal milliseconds), both ends included.
+    struct Span {
+        qint64 fromMs = 0;
+        qint64 toMs = 0;
+        qint64 length() const { return toMs - fromMs; }
+        bool contains(qint64 ms) const { return ms >= fromMs && ms <= toMs; }
+        bool operator==(const Span&) const = default;
+    };
+
+    explicit JournalChart(const QString& separator, QWidget* parent = nullptr);
+
+    // What the chart shows. Each of them shows the whole period again.
+    void setDatabase(const JournalDatabase* database);
+    void setParameter(Parameter parameter);
+    // The last `days` days up to the journal's newest entry (of any
+    // parameter); 0 for the whole journal.
+    void setPeriodDays(int days);
+    Parameter parameter() const { return parameter_; }
+    int periodDays() const { return periodDays_; }
+
+    // The target band, in either order.
+    void setBand(double low, double high);
+
+    // Reads the period from the journal again, after changes made elsewhere;
+    // a zoomed span stays where it is (within the new period).
+    void refresh();
+    // Shows an entry just added to the journal: the span's values are read
+    // again when the entry is in it or moves the period, nothing else.
+    void addEntry(const JournalEntry& entry);
+
+    // The period: the last days chosen up to the newest entry, or the span
+    // from the first to the last value of the parameter (a day around a
+    // single one); nothing when there is nothing to show.
+    std::optional<Span> period() const { return period_; }
+    // The span on the time axis: the period or a part of it zoomed into.
+    std::optional<Span> span() const;
+    bool zoomed() const { return zoom_.has_value(); }
+    // Zooms into a span, moved into the period and at least kMinSpanMs long
+    // (the whole period when it covers it).
+    void setSpan(qint64 fromMs, qint64 toMs);
+    void showWholePeriod();
+
+    // Where things are drawn, in the widget's coordinates: the frame of the
+    // values, the pixel column of a date (the middle of the column its
+    // values are drawn in) and a column's date, the row of a value and the
+    // value of a row.
+    QRectF plotRect() const;
+    double xOf(qint64 ms) const;
+    qint64 msAt(double x) const;
+    double yOf(double value) const;
+    double valueAt(double y) const;
+    // The value axis's range: the values shown and the band, with a margin.
+    std::pair<double, double> valueRange() const;
+    const TimeTicks& timeTicks() const;
+    const std::vector<ValueTick>& valueTicks() const;
+
+    // What the line is drawn from: the values of the span per pixel column.
+    const std::vector<ChartBucket>& buckets() const;
+    // How many values the span holds.
+    qint64 valueCount() const;
+    // Whether each value gets a marker (a short series) or the line is one
+    // pixel wide (a dense one).
+    bool markersShown() const { return valueCount() <= kMaxMarkers; }
+    // The colours of the band and of the line, from the widget's palette.
+    QColor bandColor() const;
+    QColor lineColor() const;
+
+    // The measured value the pointer at `pos` points at (the nearest in
+    // time, a few pixels either side at most), and the text it shows:
+    // "20.11.2026 09:30: 8,10 °dKH".
+    std::optional<ChartPoint> pointAt(const QPoint& pos) const;
+    QString pointText(const ChartPoint& point) const;
+
+    // Writes the chart as a PNG at twice the widget's size (through
+    // QSaveFile: a failed write leaves no partial file); says why in a
+    // message box when it cannot.
+    bool saveImage(const QString& path);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // Markers are drawn on spans of at most this many values.
+    static constexpr qint64 kMaxMarkers = 400;
+    // The shortest span zoomed into.
+    static constexpr qint64 kMinSpanMs = 3600LL * 1000;
+    static constexpr int kMinimumHeight = 220;
+
+signals:
+    // «Сохранить график...» in the context menu: the panel asks for a file.
+    void saveRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // The values of the span as read for one width.
+    struct Data {
+        Span span;
+        int columns = 0;
+        quint64 generation = 0;
+        bool loaded = false;
+        std::vector<ChartBucket> buckets;
+        qint64 count = 0;
+        // The last value before the span and the first after it, within the
+        // period, that the line runs to when the span is zoomed into.
+        std::optional<ChartPoint> before, after;
+    };
+    // Where everything is, for one size, span and set of values.
+    struct Layout {
+        bool valid = false;
+        QRectF plot;
+        double innerLeft = 0;  // where the span starts; the span's columns follow
+        int columns = 1;
+        double innerTop = 0, innerBottom = 0;
+        double bottom = 0, top = 1;  // the value axis's range
+        std::vector<ValueTick> valueTicks;
+        TimeTicks timeTicks;
+    };
+    enum class Drag { None, Select, PanPending, Pan };
+
+    void resetPeriod();
+    void invalidate();
+    // The span's values read again on the next drawing.
+    void reread();
+    void ensureLayout() const;
+    void ensureData(int columns) const;
+    std::optional<ChartPoint> neighbour(qint64 ms, bool before) const;
+    // The line's value at a date between two values.
+    static double Between(const ChartPoint& a, const ChartPoint& b, double ms);
+    // The line's values where the span starts and ends (joining the values
+    // before and after it), when it runs past them.
+    std::pair<std::optional<double>, std::optional<double>> edgeValues() const;
+    void applyZoom(qint64 fromMs, qint64 length);
+    void showMenu(const QPoint& globalPos);
+    void setHovered(const std::optional<ChartPoint>& point);
+
+    void drawAxes(QPainter& painter) const;
+    void drawLine(QPainter& painter) const;
+
+    QString separator_;
+    const JournalDatabase* database_ = nullptr;
+    Parameter parameter_ = Parameter::Calcium;
+    int periodDays_ = 0;
+    double bandLow_ = 0;
+    double bandHigh_ = 0;
+
+    std::optional<qint64> newest_;                     // the journal's newest entry
+    std::optional<std::pair<qint64, qint64>> extent_;  // the parameter's values
+    std::optional<Span> period_;
+    std::optional<Span> zoom_;
+    quint64 generation_ = 0;  // bumped when the journal's values change
+
+    mutable Data data_;
+    mutable Layout layout_;
+    mutable int leftMargin_ = 0;
+
+    Drag drag_ = Drag::None;
+    QPointF pressPos_;
+    QPointF dragPos_;
+    Span pressSpan_;
+    std::optional<ChartPoint> hovered_;
+    bool exporting_ = false;  // drawing the image to save: no hint, no hover
+};
