@@ -1,6 +1,5 @@
 #include "journal_import.h"
 
-#include <QBuffer>
 #include <QDate>
 #include <QIODevice>
 #include <QStringDecoder>
@@ -825,7 +824,9 @@ ColumnRole RoleForHeader(const QString& caption) {
         {"дата", ColumnRole::Date},
         {"date", ColumnRole::Date},
         {"заметка", ColumnRole::Note},
+        {"заметки", ColumnRole::Note},
         {"note", ColumnRole::Note},
+        {"notes", ColumnRole::Note},
         {"ca", ColumnRole::Calcium},
         {"kh", ColumnRole::Kh},
         {"alk", ColumnRole::Kh},

@@ -128,6 +128,7 @@ JournalImportDialog::JournalImportDialog(const QByteArray& head, const ImportDet
     header_->setChecked(detected.header);
 
     auto* file = new QFormLayout;
+    file->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     file->addRow(LabelFor(encoding_, QStringLiteral("&Кодировка:"), "JournalImportEncodingLabel"),
                  encoding_);
     file->addRow(
@@ -146,6 +147,7 @@ JournalImportDialog::JournalImportDialog(const QByteArray& head, const ImportDet
     columnsArea->setObjectName(QStringLiteral("JournalImportColumnsArea"));
     columnsArea->setWidgetResizable(true);
     columnsArea->setFrameShape(QFrame::NoFrame);
+    columnsArea->setFocusPolicy(Qt::NoFocus);  // Tab goes to the lists in it
     columnsBox_ = new QWidget(columnsArea);
     columnsGrid_ = new QGridLayout(columnsBox_);
     columnsGrid_->setContentsMargins(0, 0, 0, 0);
@@ -356,7 +358,10 @@ void JournalImportDialog::refresh() {
         columns = std::max(columns, static_cast<int>(record.size()));
     }
 
-    // What the reader makes of the same records.
+    // What the reader makes of the same records: their lines, and the
+    // errors of a layout that can be imported (those of one that cannot be
+    // would only repeat why).
+    const QString refused = refusal();
     QBuffer buffer;
     buffer.setData(head_);
     buffer.open(QIODevice::ReadOnly);
@@ -385,7 +390,7 @@ void JournalImportDialog::refresh() {
             auto* number = new QTableWidgetItem(QString::number(read->line));
             preview_->setVerticalHeaderItem(row, number);
         }
-        const bool bad = read != nullptr && !read->error.isEmpty();
+        const bool bad = refused.isEmpty() && read != nullptr && !read->error.isEmpty();
         if (bad && firstError.isEmpty()) {
             firstError = QStringLiteral("Строка %1: %2").arg(read->line).arg(read->error);
         }
@@ -407,7 +412,6 @@ void JournalImportDialog::refresh() {
         preview_->setColumnWidth(column, std::min(preview_->columnWidth(column), 240));
     }
 
-    const QString refused = refusal();
     ok_->setEnabled(refused.isEmpty());
     hint_->setText(refused.isEmpty() ? firstError : refused);
 }

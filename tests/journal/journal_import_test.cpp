@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{F::UnixSeconds, "1797494459.5", "invalid"},
                       DateCase{F::UnixSeconds, "17974944e3", "invalid"},
                       DateCase{F::UnixSeconds, "7289643599", "2200-12-31 23:59"},
-        DateCase{F::UnixSeconds, "7289643600", "invalid"},  // 2201 in Moscow
+                      DateCase{F::UnixSeconds, "7289643600", "invalid"},     // 2201 in Moscow
                       DateCase{F::UnixSeconds, "-2208999601", "invalid"}));  // 1899 in Moscow
 
 // A zone with summer time (UTC+1, summer UTC+2): each instant gets the
@@ -758,6 +758,9 @@ TEST_F(JournalImportDialogTest, ImportsOnlyWithOneDateColumnAndSomethingElse) {
     choose(column(dialog.get(), 0), QStringLiteral("Пропустить"));
     EXPECT_FALSE(ok->isEnabled());
     EXPECT_EQ(hint->text(), QStringLiteral("Укажите столбец с датой и временем."));
+    // The records are not marked for the column that is missing.
+    EXPECT_EQ(Find<QTableWidget>(dialog.get(), "JournalImportPreview")->item(0, 0)->toolTip(),
+              QStringLiteral("17.12.2026 08:30"));
     choose(column(dialog.get(), 3), QStringLiteral("Дата и время"));
     EXPECT_TRUE(ok->isEnabled());
     choose(column(dialog.get(), 0), QStringLiteral("Дата и время"));
