@@ -71,8 +71,9 @@ struct ImportLayout {
     QChar separator = u';';  // between fields: ';', ',' or '\t'
     QChar decimal = u',';    // in numbers: '.' or ','
     ImportDateFormat dateFormat = ImportDateFormat::IsoMinutes;
-    bool header = true;               // the first record names the columns
-    std::vector<ColumnRole> columns;  // one per field of a record
+    bool header = true;  // the first record that is not blank names the columns
+    // One per field: a record with another number of fields is a bad one.
+    std::vector<ColumnRole> columns;
 };
 
 // The bytes of a file's beginning that the detection and the preview read.
@@ -84,8 +85,8 @@ struct ImportDetection {
     // The journal's own layout (UTF-8 with or without a byte-order mark, ';'
     // or ',' between fields, a header of which every column is known, the
     // date among them, dates as "2026-12-17 08:30" where there are any):
-    // such a file is imported
-    // as it is; any other one goes through the mapping dialog first.
+    // such a file is imported as it is; any other one goes through the
+    // mapping dialog first, the detection filled in.
     bool ownLayout = false;
 };
 
@@ -128,11 +129,13 @@ class ImportDecoder;
 class ImportLocalClock;
 class ImportSplitter;
 
-// Reads a file (or any other device open for reading) with a layout, a
-// record at a time: the device in chunks of kChunkBytes, never the whole of
-// it, so that a file of hundreds of megabytes takes no more memory than a
-// small one. Blank lines and the header are passed over; every other record
-// gives an ImportLine.
+// Reads a file (or any other device open for reading, from where it stands)
+// with a layout, a record at a time: the device in chunks of kChunkBytes,
+// never the whole of it, so that a file of hundreds of megabytes takes no
+// more memory than a small one. Blank lines (those of nothing but spaces and
+// separators too) and the header are passed over; every other record gives
+// an ImportLine. The reader and its device belong to one thread at a time,
+// which need not be the one that made them.
 class ImportReader {
 public:
     static constexpr qint64 kChunkBytes = 256 * 1024;

@@ -200,13 +200,8 @@ JournalImportDialog::JournalImportDialog(const QByteArray& head, const ImportDet
     std::vector<ColumnRole> roles = detected.columns;
     roles.resize(count, ColumnRole::Skip);
     for (std::size_t column = 0; column < count; ++column) {
-        auto* combo = new QComboBox(columnsBox_);
-        combo->setObjectName(QStringLiteral("JournalImportColumnCombo%1").arg(column));
-        for (ColumnRole role : OfferedRoles()) {
-            combo->addItem(RoleCaption(role), static_cast<int>(role));
-        }
+        QComboBox* combo = addColumnCombo();
         combo->setCurrentIndex(combo->findData(static_cast<int>(roles[column])));
-        columnCombos_.push_back(combo);
     }
     relabelColumns();
 
@@ -219,11 +214,20 @@ JournalImportDialog::JournalImportDialog(const QByteArray& head, const ImportDet
         relabelColumns();
         refresh();
     });
-    for (QComboBox* combo : columnCombos_) {
-        connect(combo, &QComboBox::currentIndexChanged, this, &JournalImportDialog::refresh);
-    }
     refresh();
     resize(960, 680);
+}
+
+QComboBox* JournalImportDialog::addColumnCombo() {
+    auto* combo = new QComboBox(columnsBox_);
+    combo->setObjectName(QStringLiteral("JournalImportColumnCombo%1").arg(columnCombos_.size()));
+    for (ColumnRole role : OfferedRoles()) {
+        combo->addItem(RoleCaption(role), static_cast<int>(role));
+    }
+    combo->setCurrentIndex(combo->findData(static_cast<int>(ColumnRole::Skip)));
+    connect(combo, &QComboBox::currentIndexChanged, this, &JournalImportDialog::refresh);
+    columnCombos_.push_back(combo);
+    return combo;
 }
 
 ImportLayout JournalImportDialog::layout() const {
@@ -258,18 +262,9 @@ void JournalImportDialog::rebuildColumns() {
         columnLabels_.pop_back();
     }
     for (int column = 0; column < count; ++column) {
-        QComboBox* combo = nullptr;
-        if (column < static_cast<int>(columnCombos_.size())) {
-            combo = columnCombos_[static_cast<std::size_t>(column)];
-        } else {
-            combo = new QComboBox(columnsBox_);
-            combo->setObjectName(QStringLiteral("JournalImportColumnCombo%1").arg(column));
-            for (ColumnRole role : OfferedRoles()) {
-                combo->addItem(RoleCaption(role), static_cast<int>(role));
-            }
-            connect(combo, &QComboBox::currentIndexChanged, this, &JournalImportDialog::refresh);
-            columnCombos_.push_back(combo);
-        }
+        QComboBox* combo = column < static_cast<int>(columnCombos_.size())
+                               ? columnCombos_[static_cast<std::size_t>(column)]
+                               : addColumnCombo();
         const QSignalBlocker blocker(combo);
         combo->setCurrentIndex(
             combo->findData(static_cast<int>(roles[static_cast<std::size_t>(column)])));

@@ -37,6 +37,8 @@ private:
     // give, their roles found as the detection finds them; without a header
     // and with as many columns as before, the roles chosen so far stay.
     void rebuildColumns();
+    // The list of one column more (skipped), at the end.
+    QComboBox* addColumnCombo();
     // The labels of the columns (their captions, when the first record is
     // the header).
     void relabelColumns();

@@ -310,6 +310,9 @@ INSTANTIATE_TEST_SUITE_P(
 // A zone with summer time (UTC+1, summer UTC+2): each instant gets the
 // offset of its own day, also across the change in one file.
 TEST(JournalImportReader, InstantsGetTheLocalOffsetOfTheirDay) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the C library of Windows reads no POSIX rules of summer time from TZ";
+#endif
     const LocalZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
     const QByteArray bytes = Utf8(
         "Date;KH\n"
