@@ -449,10 +449,16 @@ public:
             joined.append(bytes);
             bytes = joined;
         }
+        // The byte-order mark, once its three bytes are there.
+        const QByteArrayView mark("\xEF\xBB\xBF");
         if (first_) {
+            if (bytes.size() < mark.size() && mark.startsWith(bytes)) {
+                kept_ = bytes.toByteArray();
+                return {};
+            }
             first_ = false;
-            if (bytes.startsWith("\xEF\xBB\xBF")) {
-                bytes = bytes.sliced(3);
+            if (bytes.startsWith(mark)) {
+                bytes = bytes.sliced(mark.size());
             }
         }
         const qsizetype open = OpenUtf8Tail(bytes);
@@ -1062,8 +1068,12 @@ ImportDetection DetectImportLayout(const QByteArray& head, const QString& decima
     ImportLayout& layout = detection.layout;
     layout.encoding = DetectEncoding(head);
     layout.separator = DetectSeparator(head, layout.encoding);
-    const std::vector<ImportRecord> records =
-        HeadRecords(head, layout.encoding, layout.separator, kDetectionRecords);
+    // The whole head for the decimal separator: the first records may have
+    // whole numbers only.
+    const std::vector<ImportRecord> all =
+        HeadRecords(head, layout.encoding, layout.separator, std::numeric_limits<int>::max());
+    const std::vector<ImportRecord> records(
+        all.begin(), all.begin() + std::min<std::ptrdiff_t>(all.size(), kDetectionRecords));
 
     // The header: a record that names a known column, or one with neither
     // a date nor a number.
@@ -1092,13 +1102,13 @@ ImportDetection DetectImportLayout(const QByteArray& head, const QString& decima
                                           [](ColumnRole role) { return RoleParameter(role); });
         int commas = 0;
         int points = 0;
-        for (std::size_t r = layout.header ? 1 : 0; r < records.size(); ++r) {
+        for (std::size_t r = layout.header ? 1 : 0; r < all.size(); ++r) {
             for (std::size_t column = 0; column < layout.columns.size(); ++column) {
                 const ColumnRole role = layout.columns[column];
                 if (anyValue ? !RoleParameter(role) : role == ColumnRole::Date) {
                     continue;
                 }
-                const QString field = Field(records[r], static_cast<int>(column));
+                const QString field = Field(all[r], static_cast<int>(column));
                 if (field.contains(u',') && ReadNumber(field, u',')) {
                     ++commas;
                 } else if (field.contains(u'.') && ReadNumber(field, u'.')) {

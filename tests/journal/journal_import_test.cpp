@@ -446,6 +446,17 @@ TEST(JournalImportDetection, TellsTheSeparatorsApart) {
     }
 }
 
+// The numbers of the whole head tell the decimal separator, not only those
+// of its first records.
+TEST(JournalImportDetection, LaterNumbersTellTheDecimalSeparator) {
+    QByteArray bytes = "Date;KH\n";
+    for (int day = 1; day <= 28; ++day) {
+        bytes += "2026-02-" + QByteArray::number(day).rightJustified(2, '0') + " 08:30;8\n";
+    }
+    bytes += "2026-03-01 08:30;8,5\n";
+    EXPECT_EQ(DetectImportLayout(bytes, QStringLiteral(".")).layout.decimal, u',');
+}
+
 TEST(JournalImportDetection, ChoosesTheFirstDateFormatThatReadsTheDates) {
     const struct {
         const char* date;
@@ -571,32 +582,61 @@ TEST(JournalImportReader, QuotesFollowRfc4180) {
 // --- Chunks -----------------------------------------------------------------
 
 // Multi-byte characters, CRLF, quotes and a quoted line break, read with
-// every possible place of a chunk's end: the same records as in one piece.
+// every possible place of a chunk's end: the same records as in one piece,
+// in UTF-8 and in UTF-16 of either byte order.
 TEST(JournalImportReader, AnyPlaceOfAChunksEndReadsTheSame) {
-    const QByteArray bytes = Utf8(
-        "\xEF\xBB\xBF"
+    const QString text = QStringLiteral(
         "Дата и время;KH (°dKH);Заметка\r\n"
         "2026-12-17 08:30;8,5;\"ёж; \"\"€\"\"\r\n😀 дальше\"\r\n"
         "\r\n"
         "2026-12-18 08:30;9;водоросли\r"
         "2026-12-19 08:30;x;\n"
         "2026-12-20 08:30;7,25;\"\"\"\"");
-    const ImportLayout layout = Layout({R::Date, R::Kh, R::Note});
-    const auto whole = Read(bytes, layout);
-    ASSERT_EQ(Outcomes(whole), (std::vector<std::string>{
-                                   "2", "5", "6: неверное число «x» в столбце «KH (°dKH)»", "7"}));
-    EXPECT_EQ(whole[0].entry.note, QStringLiteral("ёж; \"€\"\r\n😀 дальше"));
-    EXPECT_EQ(whole[1].entry.note, QStringLiteral("водоросли"));
-    EXPECT_EQ(whole[3].entry.note, QStringLiteral("\""));
-    for (qint64 step = 1; step <= 8; ++step) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        TextEncoding encoding;
+    } files[] = {
+        {"UTF-8", "\xEF\xBB\xBF" + text.toUtf8(), TextEncoding::Utf8},
+        {"UTF-16LE", Utf16(text, false), TextEncoding::Utf16},
+        {"UTF-16BE", Utf16(text, true), TextEncoding::Utf16},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        ImportLayout layout = Layout({R::Date, R::Kh, R::Note});
+        layout.encoding = file.encoding;
+        const auto whole = Read(file.bytes, layout);
+        ASSERT_EQ(Outcomes(whole),
+                  (std::vector<std::string>{"2", "5", "6: неверное число «x» в столбце «KH (°dKH)»",
+                                            "7"}));
+        EXPECT_EQ(whole[0].entry.note, QStringLiteral("ёж; \"€\"\r\n😀 дальше"));
+        EXPECT_EQ(whole[1].entry.note, QStringLiteral("водоросли"));
+        EXPECT_EQ(whole[3].entry.note, QStringLiteral("\""));
+        for (qint64 step = 1; step <= 8; ++step) {
+            SCOPED_TRACE(step);
+            TrickleDevice device(file.bytes, step);
+            const auto lines = ReadDevice(&device, layout);
+            ASSERT_EQ(Outcomes(lines), Outcomes(whole));
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                EXPECT_EQ(lines[i].entry.note, whole[i].entry.note);
+                EXPECT_EQ(lines[i].entry.values, whole[i].entry.values);
+            }
+        }
+    }
+}
+
+// The byte-order mark is no part of the first field, however the first
+// chunks are cut.
+TEST(JournalImportReader, TheByteOrderMarkIsDroppedInAnyChunks) {
+    const QByteArray bytes =
+        "\xEF\xBB\xBF"
+        "2026-12-17 08:30;8\n";
+    ImportLayout layout = Layout({R::Date, R::Kh});
+    layout.header = false;
+    for (qint64 step = 1; step <= 4; ++step) {
         SCOPED_TRACE(step);
         TrickleDevice device(bytes, step);
-        const auto lines = ReadDevice(&device, layout);
-        ASSERT_EQ(Outcomes(lines), Outcomes(whole));
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            EXPECT_EQ(lines[i].entry.note, whole[i].entry.note);
-            EXPECT_EQ(lines[i].entry.values, whole[i].entry.values);
-        }
+        EXPECT_EQ(Outcomes(ReadDevice(&device, layout)), (std::vector<std::string>{"1"}));
     }
 }
 
