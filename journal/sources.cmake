@@ -1,5 +1,6 @@
 # The measurement journal: the database, the table model, the entry form,
-# CSV, the chart and the window (the static library pelagrum_journal), and the
+# CSV, the import of CSV files of other layouts with its mapping dialog, the
+# chart and the window (the static library pelagrum_journal), and the
 # plugin's entry point (pelagrum_journal_plugin, in CMakeLists.txt).
 target_sources(pelagrum_journal PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/journal_chart.cpp
@@ -10,6 +11,8 @@ target_sources(pelagrum_journal PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/journal_entry_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_job.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journal_import.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journal_import_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_parameters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_summaries.cpp

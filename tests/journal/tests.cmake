@@ -1,5 +1,6 @@
 # The measurement journal: its parts on real SQLite files (the journal's
-# library linked in), and the window the program opens through its plugin.
+# library linked in), the window the program opens through its plugin, and
+# the import of CSV files of other layouts (the reader and its dialog).
 pelagrum_gui_test(pelagrum_journal_tests ${CMAKE_CURRENT_LIST_DIR}/journal_test.cpp)
 target_link_libraries(pelagrum_journal_tests PRIVATE pelagrum_journal)
 pelagrum_gui_test(pelagrum_journal_window_tests ${CMAKE_CURRENT_LIST_DIR}/journal_window_test.cpp)
@@ -10,3 +11,5 @@ target_link_libraries(pelagrum_journal_database_tests PRIVATE pelagrum_journal)
 # column it is drawn from.
 pelagrum_gui_test(pelagrum_journal_chart_tests ${CMAKE_CURRENT_LIST_DIR}/journal_chart_test.cpp)
 target_link_libraries(pelagrum_journal_chart_tests PRIVATE pelagrum_journal)
+pelagrum_gui_test(pelagrum_journal_import_tests ${CMAKE_CURRENT_LIST_DIR}/journal_import_test.cpp)
+target_link_libraries(pelagrum_journal_import_tests PRIVATE pelagrum_journal)
