@@ -1,7 +1,7 @@
 #include "journal_csv.h"
 
+#include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include "journal_database.h"
 #include "journal_model.h"
@@ -17,78 +17,6 @@ QString Quoted(const QString& field, QChar delimiter) {
     }
     QString text = field;
     return u'"' + text.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-}
-
-struct Record {
-    int line = 0;  // the line it starts on, from 1
-    QStringList fields;
-    bool unterminated = false;
-};
-
-// RFC 4180 records: Qt has no CSV reader, and a note may hold the
-// delimiter, quotes and line breaks, which splitting lines cannot handle.
-std::vector<Record> SplitRecords(const QString& text, QChar delimiter) {
-    std::vector<Record> records;
-    Record record;
-    QString field;
-    bool quoted = false;
-    bool fieldStarted = false;
-    int line = 1;
-    record.line = 1;
-    auto endField = [&] {
-        record.fields << field;
-        field.clear();
-        fieldStarted = false;
-    };
-    auto endRecord = [&] {
-        endField();
-        records.push_back(record);
-        record = Record{};
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == u'"') {
-                if (i + 1 < text.size() && text.at(i + 1) == u'"') {
-                    field += u'"';
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                if (c == u'\n') {
-                    ++line;
-                }
-                field += c;
-            }
-            continue;
-        }
-        if (c == u'"' && !fieldStarted && field.isEmpty()) {
-            quoted = true;
-            fieldStarted = true;
-        } else if (c == delimiter) {
-            endField();
-        } else if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
-            continue;
-        } else if (c == u'\n' || c == u'\r') {
-            endRecord();
-            record.line = ++line;
-        } else {
-            field += c;
-            fieldStarted = true;
-        }
-    }
-    if (quoted) {
-        record.unterminated = true;
-    }
-    if (quoted || !field.isEmpty() || !record.fields.isEmpty()) {
-        endRecord();
-    }
-    return records;
-}
-
-bool IsBlank(const Record& record) {
-    return record.fields.size() == 1 && record.fields.front().trimmed().isEmpty();
 }
 
 }  // namespace
@@ -155,99 +83,54 @@ CsvExport ExportJournalCsv(const QString& journal, const QString& target, const 
     return result;
 }
 
-CsvReading ReadJournalCsv(const QByteArray& data, const QString& separator) {
-    CsvReading reading;
-    auto bad = [&reading](int line, const QString& reason) {
-        if (++reading.badLines <= kMaxListedErrors) {
-            reading.errors << QStringLiteral("Строка %1: %2").arg(line).arg(reason);
-        }
-    };
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(data);
-    if (decoder.hasError()) {
-        bad(1, QStringLiteral("файл не в кодировке UTF-8"));
-        return reading;
+CsvImport ImportJournalCsv(const QString& journal, const QString& file,
+                           const ImportLayout& layout, JournalJob::Progress& progress) {
+    CsvImport outcome;
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly)) {
+        outcome.error = input.errorString();
+        return outcome;
     }
-    if (text.startsWith(QChar(0xFEFF))) {
-        text.remove(0, 1);
+    progress.total = input.size();
+    JournalDatabase::Import import(journal);
+    if (!import.begin()) {
+        outcome.error = import.error();
+        return outcome;
     }
-    // The delimiter is the one the header line uses.
-    const QString firstLine = text.section(u'\n', 0, 0);
-    const QChar delimiter = firstLine.contains(u';') ? u';' : u',';
-    const QString decimal = delimiter == u';' ? separator : QStringLiteral(".");
-
-    std::vector<Record> records = SplitRecords(text, delimiter);
-    std::size_t first = 0;
-    if (!records.empty() && !DateFromText(records.front().fields.value(0)).isValid()) {
-        first = 1;  // the header line
-        if (records.front().fields.size() != JournalModel::kColumnCount) {
-            bad(records.front().line,
-                QStringLiteral("неверное число полей в заголовке (%1 вместо %2)")
-                    .arg(records.front().fields.size())
-                    .arg(JournalModel::kColumnCount));
+    ImportReader reader(&input, layout);
+    ImportLine line;
+    while (reader.next(line)) {
+        progress.done = reader.bytesRead();
+        if (progress.cancelled) {
+            outcome.cancelled = true;
+            return outcome;  // the import rolls back
         }
-    }
-    for (std::size_t r = first; r < records.size(); ++r) {
-        const Record& record = records[r];
-        if (IsBlank(record)) {
-            continue;
-        }
-        if (record.unterminated) {
-            bad(record.line, QStringLiteral("кавычки не закрыты"));
-            continue;
-        }
-        if (record.fields.size() != JournalModel::kColumnCount) {
-            bad(record.line, QStringLiteral("неверное число полей (%1 вместо %2)")
-                                 .arg(record.fields.size())
-                                 .arg(JournalModel::kColumnCount));
-            continue;
-        }
-        JournalEntry entry;
-        entry.taken = DateFromText(record.fields.at(0));
-        if (!entry.taken.isValid()) {
-            bad(record.line, QStringLiteral("неверная дата «%1»").arg(record.fields.at(0)));
-            continue;
-        }
-        QString reason;
-        bool any = false;
-        for (int i = 0; i < kParameterCount && reason.isEmpty(); ++i) {
-            const ParameterInfo& info = kParameters[static_cast<std::size_t>(i)];
-            const QString field = record.fields.at(1 + i).trimmed();
-            if (field.isEmpty()) {
-                continue;
+        if (!line.error.isEmpty()) {
+            if (++outcome.badLines <= kMaxListedErrors) {
+                outcome.errors << QStringLiteral("Строка %1: %2").arg(line.line).arg(line.error);
             }
-            auto value = ParseValue(field, decimal);
-            if (!value && decimal != QStringLiteral(".")) {
-                value = ParseValue(field, QStringLiteral("."));
-            }
-            if (!value) {
-                reason = QStringLiteral("неверное число «%1» в столбце «%2»")
-                             .arg(field, QString::fromUtf8(info.caption));
-            } else if (*value < info.minValue || *value > info.maxValue) {
-                reason = QStringLiteral("значение %1 в столбце «%2» вне диапазона от %3 до %4")
-                             .arg(field, QString::fromUtf8(info.caption))
-                             .arg(info.minValue)
-                             .arg(info.maxValue);
-            } else {
-                entry.values[static_cast<std::size_t>(i)] = *value;
-                any = true;
-            }
-        }
-        entry.note = record.fields.at(JournalModel::kNoteColumn);
-        if (reason.isEmpty() && entry.note.size() > kMaxNoteLength) {
-            reason = QStringLiteral("заметка длиннее %1 знаков").arg(kMaxNoteLength);
-        }
-        if (reason.isEmpty() && !any && entry.note.trimmed().isEmpty()) {
-            reason = QStringLiteral("нет ни одного значения");
-        }
-        if (!reason.isEmpty()) {
-            bad(record.line, reason);
             continue;
         }
-        reading.entries.push_back(std::move(entry));
+        ++outcome.lines;
+        // After a bad line nothing will be stored: the rest is only read
+        // for its errors.
+        if (outcome.badLines == 0 && !import.add(line.entry)) {
+            outcome.error = import.error();
+            return outcome;
+        }
     }
-    if (reading.badLines > 0) {
-        reading.entries.clear();
+    if (input.error() != QFileDevice::NoError) {
+        outcome.error = input.errorString();
+        return outcome;
     }
-    return reading;
+    if (outcome.badLines > 0 || outcome.lines == 0) {
+        return outcome;
+    }
+    if (!import.commit()) {
+        outcome.error = import.error();
+        return outcome;
+    }
+    outcome.result = import.result();
+    outcome.ok = true;
+    return outcome;
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "journal_database.h"
+#include "journal_import.h"
 #include "journal_job.h"
 #include "journal_parameters.h"
 
@@ -31,16 +33,19 @@ struct CsvExport {
 CsvExport ExportJournalCsv(const QString& journal, const QString& target, const QString& separator,
                            JournalJob::Progress& progress);
 
-// What a CSV file holds: the entries when every line is good, otherwise the
-// bad lines ("Строка 3: неверная дата «…»"), at most the first 20.
-struct CsvReading {
-    std::vector<JournalEntry> entries;
-    QStringList errors;  // the first kMaxListedErrors
-    int badLines = 0;
+// Imports the file at `file`, read with `layout`, into the journal at
+// `journal` in one transaction, on connections of its own (so it may run in
+// another thread), a chunk at a time, `progress` counting the bytes read.
+// A bad line, a failure or a cancel imports nothing.
+struct CsvImport {
+    bool ok = false;
+    bool cancelled = false;
+    QString error;      // why the file or the journal failed
+    int lines = 0;      // the good records
+    int badLines = 0;   // the bad records,
+    QStringList errors;  // the first kMaxListedErrors of them ("Строка 3: …")
+    JournalDatabase::ImportResult result;
 };
 inline constexpr int kMaxListedErrors = 20;
-
-// Reads what JournalCsv writes, and the same with "," between fields and "."
-// in numbers; `separator` is the decimal separator of ";" files ("." is
-// taken as well).
-CsvReading ReadJournalCsv(const QByteArray& data, const QString& separator);
+CsvImport ImportJournalCsv(const QString& journal, const QString& file,
+                           const ImportLayout& layout, JournalJob::Progress& progress);

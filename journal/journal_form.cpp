@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,15 +27,13 @@
 #include "journal_chart.h"
 #include "journal_csv.h"
 #include "journal_entry_form.h"
+#include "journal_import.h"
+#include "journal_import_dialog.h"
 #include "journal_job.h"
 #include "journal_model.h"
 #include "plugin_api/journal_host.h"
 
 namespace {
-
-// The largest CSV file imported: far beyond any real journal, small enough
-// to read at once.
-constexpr qint64 kMaxCsvBytes = 64 * 1024 * 1024;
 
 const QString kGeometryKey = QStringLiteral("Journal/Geometry");
 
@@ -573,41 +572,74 @@ void JournalForm::importFrom(const QString& path) {
     if (!database_->writable()) {
         return;
     }
+    const QString where = QDir::toNativeSeparators(path);
+    // A FIFO or a device would block the first read for good.
+    if (!QFileInfo(path).isFile()) {
+        showMessage(QStringLiteral("Не удалось открыть файл %1: это не файл.").arg(where), true);
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        showMessage(QStringLiteral("Не удалось открыть файл %1: %2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()),
+        showMessage(QStringLiteral("Не удалось открыть файл %1: %2").arg(where, file.errorString()),
                     true);
         return;
     }
-    if (file.size() > kMaxCsvBytes) {
-        showMessage(QStringLiteral("Файл %1 слишком велик для журнала.")
-                        .arg(QDir::toNativeSeparators(path)),
-                    true);
+    const QByteArray head = file.read(kImportHeadBytes);
+    file.close();
+    if (QString::fromUtf8(head).remove(QChar(0xFEFF)).trimmed().isEmpty()) {
+        showMessage(QStringLiteral("Файл пуст"), false);
         return;
     }
-    const CsvReading reading = ReadJournalCsv(file.readAll(), separator_);
-    if (reading.badLines > 0) {
+    const ImportDetection detection = DetectImportLayout(head, separator_);
+    ImportLayout layout = detection.layout;
+    if (!detection.ownLayout) {
+        JournalImportDialog dialog(head, detection, this);
+        if (dialog.exec() != QDialog::Accepted) {
+            return;
+        }
+        layout = dialog.layout();
+    }
+    CsvImport outcome;
+    JournalJob::Run(this, QStringLiteral("Импорт измерений..."),
+                    [&](JournalJob::Progress& progress) {
+                        outcome = ImportJournalCsv(database_->path(), path, layout, progress);
+                    });
+    if (outcome.cancelled) {
+        showMessage(QStringLiteral("Импорт отменен: ничего не импортировано."), false);
+        return;
+    }
+    if (outcome.badLines > 0) {
         QString text = QStringLiteral("Ничего не импортировано: ошибок в строках файла: %1.\n\n")
-                           .arg(reading.badLines) +
-                       reading.errors.join(u'\n');
-        if (reading.badLines > kMaxListedErrors) {
+                           .arg(outcome.badLines) +
+                       outcome.errors.join(u'\n');
+        if (outcome.badLines > kMaxListedErrors) {
             text += QStringLiteral("\n…");
         }
         showMessage(text, true);
         return;
     }
-    const JournalDatabase::ImportResult result = database_->addNew(reading.entries);
-    if (!result.ok) {
-        showMessage(QStringLiteral("Ничего не импортировано: %1").arg(database_->lastError()),
-                    true);
+    if (!outcome.error.isEmpty()) {
+        showMessage(QStringLiteral("Ничего не импортировано: %1").arg(outcome.error), true);
+        return;
+    }
+    if (!outcome.ok) {
+        showMessage(QStringLiteral("Файл пуст"), false);
         return;
     }
     reload();
-    showMessage(QStringLiteral("Импортировано: %1, пропущено (уже в журнале): %2")
-                    .arg(result.added)
-                    .arg(result.skipped),
-                false);
+    const JournalDatabase::ImportResult& result = outcome.result;
+    QString text = QStringLiteral("Импортировано: %1, пропущено: %2 (уже в журнале)")
+                       .arg(result.added)
+                       .arg(result.skipped);
+    if (result.conflicting > 0) {
+        text += QStringLiteral(", %1 с той же датой, но другими значениями").arg(result.conflicting) +
+                QStringLiteral("\n\nЗаписи с этими датами оставлены как были:\n") +
+                result.conflicts.join(u'\n');
+        if (result.conflicting > result.conflicts.size()) {
+            text += QStringLiteral("\n…");
+        }
+    }
+    showMessage(text, false);
 }
 
 void JournalForm::transfer() {

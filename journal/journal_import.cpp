@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kFirstYear = 1900;
-constexpr int kLastYear = 2200;
 // The Julian day of 1970-01-01, where Unix time begins.
 constexpr qint64 kUnixEpochDay = 2440588;
 constexpr qint64 kSecondsADay = 86400;
