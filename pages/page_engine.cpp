@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "ui/hint_label.h"
 #include "ui/locale_settings.h"
 #include "ui/messages.h"
 #include "ui/shadow_label.h"
@@ -98,6 +99,22 @@ void PageResults::writeText(int result, const QString& text) {
     page_.entry(page_.results_, result, "result")->setText(text);
 }
 
+void PageResults::showHint(int hint, int text) {
+    HintLabel* label = page_.entry(page_.hints_, hint, "hint");
+    if (text < 0 || text >= label->texts().size()) {
+        throw std::out_of_range(QStringLiteral("%1: no text %2 of hint %3")
+                                    .arg(page_.parent()->objectName())
+                                    .arg(text)
+                                    .arg(hint)
+                                    .toStdString());
+    }
+    label->showText(text);
+}
+
+void PageResults::emptyHint(int hint) {
+    page_.entry(page_.hints_, hint, "hint")->clear();
+}
+
 void PageControls::setFieldEnabled(int field, bool enabled) {
     page_.entry(page_.fields_, field, "field")->setEnabled(enabled);
 }
@@ -155,7 +172,7 @@ QString KindMismatch(const char* kind, const ItemNames& items,
 }  // namespace
 
 QString EnumMismatch(const PageDescription& description, const QString& page) {
-    ItemNames fields, groups, checks, lists, results;
+    ItemNames fields, groups, checks, lists, results, hints;
     for (const PageItem& item : description.items) {
         if (const auto* numeric = std::get_if<NumericSpec>(&item)) {
             fields.push_back(numeric->name);
@@ -167,13 +184,15 @@ QString EnumMismatch(const PageDescription& description, const QString& page) {
             lists.push_back(list->name);
         } else if (const auto* result = std::get_if<PageResultSpec>(&item)) {
             results.push_back(result->name);
+        } else if (const auto* hint = std::get_if<HintSpec>(&item)) {
+            hints.push_back(hint->name);
         }
     }
     const PageEnums& enums = description.enums;
     const std::tuple<const char*, const ItemNames&, const std::vector<Enumerator>&> kinds[] = {
         {"field", fields, enums.fields},     {"group", groups, enums.groups},
         {"check box", checks, enums.checks}, {"list", lists, enums.lists},
-        {"result", results, enums.results},
+        {"result", results, enums.results},  {"hint", hints, enums.hints},
     };
     for (const auto& [kind, items, enumerators] : kinds) {
         const QString mismatch = KindMismatch(kind, items, enumerators);
@@ -255,6 +274,15 @@ CalculatorPage::CalculatorPage(QWidget* page, const PageDescription& description
             field->setEnabled(result->enabled);
             results_.push_back(field);
             formats_.push_back(result->format);
+        } else if (const auto* hint = std::get_if<HintSpec>(&item)) {
+            QStringList texts;
+            for (const char* text : hint->texts) {
+                texts.append(QString::fromUtf8(text));
+            }
+            auto* label = new HintLabel(texts, column.column()->minimumWidth(), column.column());
+            label->setObjectName(QString::fromLatin1(hint->name));
+            column.addWidget(label);
+            hints_.push_back(label);
         } else if (const auto* next = std::get_if<NextColumn>(&item)) {
             column.startNextColumn(next->width);
         }
@@ -302,6 +330,9 @@ void CalculatorPage::calculate() {
 
 void CalculatorPage::emptyResults() {
     EmptyResults(results_);
+    for (HintLabel* hint : hints_) {
+        hint->clear();
+    }
 }
 
 void BuildCalculatorPage(QWidget* page, const PageDescription& description) {

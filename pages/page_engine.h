@@ -15,6 +15,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class HintLabel;
 
 // A calculator page is described once, as data plus one calculate function;
 // BuildCalculatorPage turns the description into widgets, wires every change
@@ -81,6 +82,15 @@ struct NoteSpec {
     const char* text;
 };
 
+// A line of text under the results that says what they mean: one of `texts`,
+// which the calculate function chooses (PageResults::showHint), or none. It
+// is emptied with the results and keeps room for the longest of its texts at
+// the column's width (HintLabel).
+struct HintSpec {
+    const char* name;
+    std::vector<const char*> texts;
+};
+
 // The calculate button ("Рассчитать!").
 struct ButtonSpec {
     const char* name;
@@ -92,11 +102,11 @@ struct NextColumn {
 };
 
 using PageItem = std::variant<NumericSpec, NoteSpec, OptionGroupSpec, CheckSpec, ChoiceListSpec,
-                              ButtonSpec, PageResultSpec, NextColumn>;
+                              ButtonSpec, PageResultSpec, HintSpec, NextColumn>;
 
 // One enumerator of a page's enum, with the object name of what it stands for:
-// the field, check box, list or result in its place, or for an option group
-// the group's first option.
+// the field, check box, list, result or hint in its place, or for an option
+// group the group's first option.
 struct Enumerator {
     int value;
     const char* name;
@@ -110,6 +120,7 @@ struct PageEnums {
     std::vector<Enumerator> checks;
     std::vector<Enumerator> lists;
     std::vector<Enumerator> results;
+    std::vector<Enumerator> hints;
 };
 
 // Which input changes empty every result of the page.
@@ -152,6 +163,9 @@ public:
     void write(int result, long double value);
     // A result that is a word rather than a number.
     void writeText(int result, const QString& text);
+    // Shows the hint's text number `text` (an index into HintSpec::texts).
+    void showHint(int hint, int text);
+    void emptyHint(int hint);
 
 private:
     CalculatorPage& page_;
@@ -245,4 +259,5 @@ private:
     std::vector<QComboBox*> lists_;
     std::vector<ResultField*> results_;
     std::vector<ResultFormat> formats_;
+    std::vector<HintLabel*> hints_;
 };

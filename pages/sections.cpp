@@ -13,6 +13,7 @@ const PageEntry kChemistryPages[] = {
     {"TabSheet5", "Удобрения/микроэлементы", &FillNutrientsPage},
     {"MagnesiumPage", "Магний", &FillMagnesiumPage},
     {"ConsumptionPage", "Расход (Баллинг)", &FillConsumptionPage},
+    {"CarbonatePage", "Карбонатная система", &FillCarbonatePage},
 };
 
 const PageEntry kAquariumPages[] = {
@@ -54,7 +55,9 @@ QTabWidget* MakeSectionPages(const SectionEntry& section, QWidget* parent) {
     auto* pages = new QTabWidget(parent);
     pages->setObjectName(QString::fromLatin1(section.pageControl));
     pages->setFont(SansSerifFont(11));
-    pages->setUsesScrollButtons(false);
+    // Tabs wider than the section scroll under arrows and keep their
+    // captions whole; while they fit, the bar has no arrows.
+    pages->setUsesScrollButtons(true);
     pages->setElideMode(Qt::ElideNone);
     for (const PageEntry& entry : section.pages) {
         auto* page = new QWidget;

@@ -23,6 +23,7 @@ void FillBufferPage(QWidget* page);
 void FillNutrientsPage(QWidget* page);
 void FillMagnesiumPage(QWidget* page);
 void FillConsumptionPage(QWidget* page);
+void FillCarbonatePage(QWidget* page);
 void FillTankVolumePage(QWidget* page);
 void FillGlassThicknessPage(QWidget* page);
 void FillSubstratePage(QWidget* page);

@@ -1,6 +1,7 @@
 # The widgets and the page builder.
 target_sources(pelagrum_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/click_area.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hint_label.cpp
   ${CMAKE_CURRENT_LIST_DIR}/locale_settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/messages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/money_field.cpp

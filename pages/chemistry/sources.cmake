@@ -6,4 +6,5 @@ target_sources(pelagrum_pages PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/nutrients_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/magnesium_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/consumption_page.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/carbonate_page.cpp
 )

@@ -4,8 +4,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
+#include <algorithm>
 
 #include "app/about_form.h"
 #include "app/application.h"
@@ -76,8 +79,9 @@ TEST_F(StartUp, PageControlsAndTabs) {
         {1,
          "ChemPageControl",
          {"Добавки кальция", "Баллинг-метод", "Буфер (KH)", "Удобрения/микроэлементы", "Магний",
-          "Расход (Баллинг)"},
-         {"TabSheet2", "TabSheet1", "TabSheet8", "TabSheet5", "MagnesiumPage", "ConsumptionPage"}},
+          "Расход (Баллинг)", "Карбонатная система"},
+         {"TabSheet2", "TabSheet1", "TabSheet8", "TabSheet5", "MagnesiumPage", "ConsumptionPage",
+          "CarbonatePage"}},
         {2,
          "AquariumPageControl",
          {"Объем аквариума", "Толщина стекол", "Грунт", "Подмены воды", "Другие формы"},
@@ -106,6 +110,71 @@ TEST_F(StartUp, PageControlsAndTabs) {
         for (int i = 0; i < pages->count(); ++i) {
             EXPECT_TRUE(pages->widget(i)->isEnabled()) << e.pages[i].toStdString();
             EXPECT_TRUE(pages->isTabEnabled(i)) << e.pages[i].toStdString();
+        }
+    }
+}
+
+// The part of a tab bar its tabs show in: left of its scroll arrows while
+// they are shown.
+QRect TabArea(const QTabBar* bar) {
+    QRect area = bar->rect();
+    for (const QToolButton* arrow : bar->findChildren<QToolButton*>()) {
+        if (arrow->isVisible()) {
+            area.setRight(std::min(area.right(), arrow->x() - 1));
+        }
+    }
+    return area;
+}
+
+// The scroll arrow of a tab bar that points to `direction`.
+QToolButton* Arrow(const QTabBar* bar, Qt::ArrowType direction) {
+    for (QToolButton* arrow : bar->findChildren<QToolButton*>()) {
+        if (arrow->arrowType() == direction) {
+            return arrow;
+        }
+    }
+    ADD_FAILURE() << "no scroll arrow";
+    return nullptr;
+}
+
+// Chemistry's tabs are wider than the window, so its tab bar scrolls under
+// arrows: every tab can be scrolled to with them and made current with a
+// click, and the current tab's caption shows whole, whether a click or the
+// program made it current. The sections whose tabs fit show no arrows.
+TEST_F(StartUp, EveryTabCanBeReachedAndShowsItsCaptionWhole) {
+    for (int section = 1; section <= 4; ++section) {
+        SCOPED_TRACE(section);
+        showSection(section);
+        QTabWidget* pages = window()->pageControl(section);
+        QTabBar* bar = pages->tabBar();
+        EXPECT_EQ(bar->elideMode(), Qt::ElideNone);
+        EXPECT_TRUE(bar->usesScrollButtons());
+        QToolButton* back = Arrow(bar, Qt::LeftArrow);
+        QToolButton* forward = Arrow(bar, Qt::RightArrow);
+        ASSERT_TRUE(back && forward);
+        EXPECT_EQ(forward->isVisible(), section == TMainForm::Chemistry)
+            << "arrows only where the tabs do not fit";
+        const auto whole = [bar](int tab) { return TabArea(bar).contains(bar->tabRect(tab)); };
+        for (int tab = 0; tab < pages->count(); ++tab) {
+            SCOPED_TRACE(pages->tabText(tab).toStdString());
+            for (int click = 0; click < 20 && !whole(tab); ++click) {
+                const bool leftOfArea = bar->tabRect(tab).left() < TabArea(bar).left();
+                QToolButton* arrow = leftOfArea ? back : forward;
+                ASSERT_TRUE(arrow->isVisible() && arrow->isEnabled());
+                QTest::mouseClick(arrow, Qt::LeftButton);
+            }
+            ASSERT_TRUE(whole(tab)) << "the arrows never bring the tab in";
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+            EXPECT_EQ(pages->currentIndex(), tab);
+            EXPECT_TRUE(whole(tab));
+            EXPECT_GE(bar->tabRect(tab).width(),
+                      bar->fontMetrics().horizontalAdvance(pages->tabText(tab)))
+                << "the caption is shortened";
+        }
+        // Back and forth by the program, as the journal brings a page in.
+        for (const int tab : {0, pages->count() - 1, 0}) {
+            pages->setCurrentIndex(tab);
+            EXPECT_TRUE(whole(tab)) << pages->tabText(tab).toStdString();
         }
     }
 }

@@ -28,12 +28,13 @@ protected:
 
 TEST_F(BallingPageTest, ChemistryPagesInTabOrder) {
     QTabWidget* chemistry = pageControl();
-    const QStringList names = {"TabSheet2", "TabSheet1",     "TabSheet8",
-                               "TabSheet5", "MagnesiumPage", "ConsumptionPage"};
+    const QStringList names = {"TabSheet2",     "TabSheet1",       "TabSheet8",    "TabSheet5",
+                               "MagnesiumPage", "ConsumptionPage", "CarbonatePage"};
     const QStringList captions = {"Добавки кальция",         "Баллинг-метод", "Буфер (KH)",
-                                  "Удобрения/микроэлементы", "Магний",        "Расход (Баллинг)"};
-    ASSERT_EQ(chemistry->count(), 6);
-    for (int i = 0; i < 6; ++i) {
+                                  "Удобрения/микроэлементы", "Магний",        "Расход (Баллинг)",
+                                  "Карбонатная система"};
+    ASSERT_EQ(chemistry->count(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
         EXPECT_EQ(chemistry->widget(i)->objectName(), names[i]);
         EXPECT_EQ(chemistry->tabText(i), captions[i]);
     }
