@@ -1,24 +1,39 @@
-// The journal window with a long journal against a short one: opening it to
-// its first paint (10,000 entries against 10), and adding one entry (to
-// 10,000 against an empty journal). Each is the median of several runs, in
-// milliseconds, on a journal file in a temporary folder.
+// The journal window and import with long journals against short ones, each
+// measure in milliseconds (the median of several runs) or KiB, on journal
+// files in a folder the caller gives. scripts/bench runs the modes:
 //
-//   bench_journal          prints "open-10-ms …", "open-10000-ms …",
-//                          "add-empty-ms …", "add-10000-ms …"
+//   bench_journal make COUNT FILE      a journal of COUNT entries: a probe's
+//                                      temperature and pH every 5 minutes back
+//                                      from yesterday, and Ca, KH and Mg
+//                                      tests once a day among them
+//   bench_journal window FILE...       for each journal, in turns: "open-ms",
+//                                      the window from nothing to its first
+//                                      paint; "switch-ms", the chart's
+//                                      parameter changed to its next paint;
+//                                      "add-ms", one entry added and shown
+//   bench_journal memory FILE          "peak-kb": the process's peak memory
+//                                      (VmHWM) once the window has painted
+//   bench_journal probe-csv COUNT FILE a probe's log: "Date,Temperature"
+//   bench_journal import CSV FILE      "import-ms": the log imported into a
+//                                      new journal as the window imports it
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QSettings>
-#include <QTemporaryDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTableView>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "journal/journal_csv.h"
 #include "journal/journal_database.h"
 #include "journal/journal_form.h"
+#include "journal/journal_import.h"
 #include "plugin_api/journal_host.h"
 
 namespace {
@@ -33,7 +48,7 @@ public:
     QString transferToConsumption(double, double, double) override { return {}; }
 };
 
-// Notes whether a window has been painted.
+// Notes whether a widget has been painted.
 class PaintWatch : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -43,88 +58,213 @@ public:
     bool painted = false;
 };
 
+bool WaitForPaint(PaintWatch& watch) {
+    if (!QTest::qWaitFor([&watch] { return watch.painted; }, 30000)) {
+        std::fprintf(stderr, "no paint came\n");
+        return false;
+    }
+    return true;
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return values.empty() ? 0 : values[values.size() / 2];
 }
 
-JournalEntry Entry(const QDateTime& taken, int i) {
-    JournalEntry entry;
-    entry.taken = taken;
-    entry.values[0] = 400 + i % 50;
-    entry.values[1] = 7.0 + (i % 30) / 10.0;
-    entry.values[2] = 1300 + i % 80;
-    entry.values[7] = 8.1;
-    return entry;
+double Ms(const QElapsedTimer& timer) {
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-// A journal file of `count` entries, one every six hours back from now.
-QString MakeJournal(const QTemporaryDir& folder, int count) {
-    const QString path = folder.filePath(QStringLiteral("journal-%1.sqlite").arg(count));
+QDateTime Newest() {
+    return ToMinute(QDateTime::currentDateTime()).addDays(-1);
+}
+
+int Make(int count, const QString& path) {
+    QFile::remove(path);
     JournalDatabase db(path);
-    std::vector<JournalEntry> entries;
-    const QDateTime newest = ToMinute(QDateTime::currentDateTime()).addDays(-1);
-    for (int i = 0; i < count; ++i) {
-        entries.push_back(Entry(newest.addSecs(-6 * 3600LL * i), i));
+    JournalDatabase::Import import(path);
+    if (!db.writable() || !import.begin()) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(path));
+        return 1;
     }
-    db.addNew(entries);
-    return path;
+    const QDateTime newest = Newest();
+    for (int i = 0; i < count; ++i) {
+        JournalEntry entry;
+        entry.taken = newest.addSecs(-300LL * i);
+        entry.values[static_cast<int>(Parameter::Temperature)] = 25 + (i % 288) / 288.0;
+        entry.values[static_cast<int>(Parameter::Ph)] = 8.0 + (i % 144) / 720.0;
+        if (i % 288 == 0) {
+            entry.values[static_cast<int>(Parameter::Calcium)] = 400 + i % 50;
+            entry.values[static_cast<int>(Parameter::Kh)] = 7.0 + (i % 30) / 10.0;
+            entry.values[static_cast<int>(Parameter::Magnesium)] = 1300 + i % 80;
+        }
+        if (!import.add(entry)) {
+            std::fprintf(stderr, "%s\n", qPrintable(import.error()));
+            return 1;
+        }
+    }
+    if (!import.commit()) {
+        std::fprintf(stderr, "%s\n", qPrintable(import.error()));
+        return 1;
+    }
+    return 0;
 }
 
-double OpenMs(BenchHost& host, const QString& path) {
+struct WindowTimes {
+    std::vector<double> open, switched, added;
+};
+
+void MeasureWindow(BenchHost& host, const QString& path, int run, WindowTimes& times) {
     QElapsedTimer timer;
     timer.start();
     JournalForm form(&host, path);
     PaintWatch watch;
     form.installEventFilter(&watch);
     form.show();
-    if (!QTest::qWaitFor([&watch] { return watch.painted; }, 10000)) {
-        std::fprintf(stderr, "the journal window was never painted\n");
+    if (!WaitForPaint(watch)) {
+        return;
     }
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    times.open.push_back(Ms(timer));
+
+    // From temperature to KH: a dense series to a sparse one.
+    auto* parameter = form.findChild<QComboBox*>(QStringLiteral("JournalChartParameter"));
+    QWidget* chart = form.findChild<QWidget*>(QStringLiteral("JournalChart"));
+    parameter->setCurrentIndex(static_cast<int>(Parameter::Temperature));
+    QApplication::processEvents();
+    PaintWatch chartWatch;
+    chart->installEventFilter(&chartWatch);
+    timer.restart();
+    parameter->setCurrentIndex(static_cast<int>(Parameter::Kh));
+    if (!WaitForPaint(chartWatch)) {
+        return;
+    }
+    times.switched.push_back(Ms(timer));
+
+    JournalEntry entry;
+    entry.taken = Newest().addSecs(60LL * (run + 1));
+    entry.values[static_cast<int>(Parameter::Kh)] = 8.1;
+    chartWatch.painted = false;
+    timer.restart();
+    form.addEntry(entry);
+    if (!WaitForPaint(chartWatch)) {
+        return;
+    }
+    times.added.push_back(Ms(timer));
+    form.database().remove({entry.id});
 }
 
-double AddMs(BenchHost& host, const QString& path, int run) {
-    JournalForm form(&host, path);
-    form.show();
-    if (!QTest::qWaitFor([&form] { return form.isVisible(); })) {
-        std::fprintf(stderr, "the journal window was never shown\n");
+int Window(const QStringList& paths) {
+    BenchHost host;
+    constexpr int kRuns = 7;
+    std::vector<WindowTimes> times(static_cast<std::size_t>(paths.size()));
+    {
+        // The first window pays for loading the libraries and fonts.
+        WindowTimes warm;
+        MeasureWindow(host, paths.front(), 0, warm);
     }
-    QApplication::processEvents();
-    const QDateTime taken = ToMinute(QDateTime::currentDateTime()).addSecs(-60LL * (run + 1));
+    for (int run = 0; run < kRuns; ++run) {
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            MeasureWindow(host, paths[i], run, times[static_cast<std::size_t>(i)]);
+        }
+    }
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const WindowTimes& t = times[static_cast<std::size_t>(i)];
+        std::printf("%s open-ms %.2f switch-ms %.2f add-ms %.2f\n",
+                    qPrintable(QFileInfo(paths[i]).completeBaseName()), Median(t.open),
+                    Median(t.switched), Median(t.added));
+    }
+    return 0;
+}
+
+long PeakKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').front().toLong();
+        }
+    }
+    return 0;
+}
+
+int Memory(const QString& path) {
+    BenchHost host;
+    JournalForm form(&host, path);
+    PaintWatch watch;
+    form.installEventFilter(&watch);
+    form.show();
+    WaitForPaint(watch);
+    // The table scrolled to its oldest entry, the chart of every parameter.
+    form.findChild<QTableView*>(QStringLiteral("JournalTable"))->scrollToBottom();
+    auto* parameter = form.findChild<QComboBox*>(QStringLiteral("JournalChartParameter"));
+    for (int i = 0; i < kParameterCount; ++i) {
+        parameter->setCurrentIndex(i);
+        QApplication::processEvents();
+    }
+    std::printf("peak-kb %ld\n", PeakKb());
+    return 0;
+}
+
+int ProbeCsv(int count, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return 1;
+    }
+    QByteArray text = "Date,Temperature\n";
+    const QDateTime newest = Newest();
+    for (int i = count - 1; i >= 0; --i) {
+        text += DateText(newest.addSecs(-300LL * i)).toUtf8() + ',' +
+                QByteArray::number(25 + (i % 288) / 100.0, 'f', 2) + '\n';
+    }
+    file.write(text);
+    return file.commit() ? 0 : 1;
+}
+
+int Import(const QString& csv, const QString& path) {
+    QFile::remove(path);
+    { const JournalDatabase made(path); }
     QElapsedTimer timer;
     timer.start();
-    form.addEntry(Entry(taken, run));
-    QApplication::processEvents();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    QFile file(csv);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return 1;
+    }
+    const ImportDetection detection = DetectImportLayout(file.read(kImportHeadBytes), ",");
+    file.close();
+    JournalJob::Progress progress;
+    const CsvImport outcome = ImportJournalCsv(path, csv, detection.layout, progress);
+    const double ms = Ms(timer);
+    if (!outcome.ok || !detection.ownLayout) {
+        std::fprintf(stderr, "the import failed: %s\n", qPrintable(outcome.error));
+        return 1;
+    }
+    std::printf("import-ms %.2f rows %d\n", ms, outcome.result.added);
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QTemporaryDir folder;
-    BenchHost host;
-    const QString small = MakeJournal(folder, 10);
-    const QString large = MakeJournal(folder, 10000);
-    const QString emptyOne = MakeJournal(folder, 0);
-    constexpr int kRuns = 9;
-    std::vector<double> openSmall, openLarge, addEmpty, addLarge;
-    OpenMs(host, small);  // the first window pays for loading the libraries
-    for (int run = 0; run < kRuns; ++run) {
-        openSmall.push_back(OpenMs(host, small));
-        openLarge.push_back(OpenMs(host, large));
-        addEmpty.push_back(AddMs(host, emptyOne, run));
-        addLarge.push_back(AddMs(host, large, run));
-        // The empty journal stays empty for every run.
-        JournalDatabase db(emptyOne);
-        std::vector<qint64> ids;
-        for (const JournalEntry& entry : db.entries()) {
-            ids.push_back(entry.id);
-        }
-        db.remove(ids);
+    const QStringList arguments = QApplication::arguments().mid(1);
+    const QString mode = arguments.value(0);
+    if (mode == u"make" && arguments.size() == 3) {
+        return Make(arguments[1].toInt(), arguments[2]);
     }
-    std::printf("open-10-ms %.2f\nopen-10000-ms %.2f\nadd-empty-ms %.2f\nadd-10000-ms %.2f\n",
-                Median(openSmall), Median(openLarge), Median(addEmpty), Median(addLarge));
-    return 0;
+    if (mode == u"window" && arguments.size() >= 2) {
+        return Window(arguments.mid(1));
+    }
+    if (mode == u"memory" && arguments.size() == 2) {
+        return Memory(arguments[1]);
+    }
+    if (mode == u"probe-csv" && arguments.size() == 3) {
+        return ProbeCsv(arguments[1].toInt(), arguments[2]);
+    }
+    if (mode == u"import" && arguments.size() == 3) {
+        return Import(arguments[1], arguments[2]);
+    }
+    std::fprintf(stderr, "usage: see the comment at the top of journal_bench.cpp\n");
+    return 2;
 }

@@ -83,8 +83,8 @@ CsvExport ExportJournalCsv(const QString& journal, const QString& target, const 
     return result;
 }
 
-CsvImport ImportJournalCsv(const QString& journal, const QString& file,
-                           const ImportLayout& layout, JournalJob::Progress& progress) {
+CsvImport ImportJournalCsv(const QString& journal, const QString& file, const ImportLayout& layout,
+                           JournalJob::Progress& progress) {
     CsvImport outcome;
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly)) {

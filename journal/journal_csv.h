@@ -40,12 +40,12 @@ CsvExport ExportJournalCsv(const QString& journal, const QString& target, const 
 struct CsvImport {
     bool ok = false;
     bool cancelled = false;
-    QString error;      // why the file or the journal failed
-    int lines = 0;      // the good records
-    int badLines = 0;   // the bad records,
+    QString error;       // why the file or the journal failed
+    int lines = 0;       // the good records
+    int badLines = 0;    // the bad records,
     QStringList errors;  // the first kMaxListedErrors of them ("Строка 3: …")
     JournalDatabase::ImportResult result;
 };
 inline constexpr int kMaxListedErrors = 20;
-CsvImport ImportJournalCsv(const QString& journal, const QString& file,
-                           const ImportLayout& layout, JournalJob::Progress& progress);
+CsvImport ImportJournalCsv(const QString& journal, const QString& file, const ImportLayout& layout,
+                           JournalJob::Progress& progress);

@@ -830,11 +830,13 @@ std::vector<ChartBucket> JournalDatabase::buckets(Parameter parameter, qint64 fr
     // value, whose values are then looked up by those dates. The numbers are
     // the program's own and go into the text (Qt's SQLite driver renames
     // numbered placeholders, so one cannot be used twice).
-    const QString col = QStringLiteral("min((%2 - (%3)) * %4 / %5, %4 - 1)")
-                            .arg(QStringLiteral("%1"))
-                            .arg(fromMs)
-                            .arg(columns)
-                            .arg(span);
+    auto col = [&](const QString& time) {
+        return QStringLiteral("min((%1 - (%2)) * %3 / %4, %3 - 1)")
+            .arg(time)
+            .arg(fromMs)
+            .arg(columns)
+            .arg(span);
+    };
     if (level < 0) {
         query.prepare(
             QStringLiteral(
@@ -843,26 +845,29 @@ std::vector<ChartBucket> JournalDatabase::buckets(Parameter parameter, qint64 fr
                 "hi, count(*) AS n, min(taken) AS t0, max(taken) AS t1 FROM entries WHERE taken "
                 ">= ? AND taken <= ? AND %1 IS NOT NULL GROUP BY col) AS g JOIN entries AS f ON "
                 "f.taken = g.t0 JOIN entries AS l ON l.taken = g.t1 ORDER BY g.col")
-                .arg(column, col.arg(QStringLiteral("unixepoch(taken) * 1000"))));
+                .arg(column, col(QStringLiteral("unixepoch(taken) * 1000"))));
         // Journal dates are whole minutes: the text of the first minute at
         // or after fromMs, and of the last at or before toMs.
         query.bindValue(0, DateText(DateOfMs(CeilToMinute(fromMs))));
         query.bindValue(1, DateText(DateOfMs(toMs)));
     } else {
-        const QString key = QStringLiteral("level = %1 AND parameter = %2")
-                                .arg(level)
-                                .arg(static_cast<int>(parameter));
-        query.prepare(
-            QStringLiteral(
-                "SELECT g.col, g.lo, g.hi, g.n, f.first_at, f.first, l.last_at, l.last FROM "
-                "(SELECT "
-                "%1 AS col, min(low) AS lo, max(high) AS hi, sum(n) AS n, min(start) AS s0, "
-                "max(start) AS s1 FROM summaries WHERE %2 AND start >= %3 AND start <= %4 GROUP "
-                "BY col) AS g JOIN summaries AS f ON f.%2 AND f.start = g.s0 JOIN summaries AS l "
-                "ON l.%2 AND l.start = g.s1 ORDER BY g.col")
-                .arg(col.arg(QStringLiteral("start")), key)
-                .arg(fromMs)
-                .arg(toMs));
+        auto key = [&](const QString& table) {
+            return QStringLiteral("%1level = %2 AND %1parameter = %3")
+                .arg(table)
+                .arg(level)
+                .arg(static_cast<int>(parameter));
+        };
+        query.prepare(QStringLiteral("SELECT g.col, g.lo, g.hi, g.n, f.first_at, f.first, "
+                                     "l.last_at, l.last FROM (SELECT %1 AS col, min(low) AS lo, "
+                                     "max(high) AS hi, sum(n) AS n, min(start) AS s0, max(start) "
+                                     "AS s1 FROM summaries WHERE %2 AND start >= %3 AND start <= "
+                                     "%4 GROUP BY col) AS g JOIN summaries AS f ON %5 AND f.start "
+                                     "= g.s0 JOIN summaries AS l ON %6 AND l.start = g.s1 ORDER "
+                                     "BY g.col")
+                          .arg(col(QStringLiteral("start")), key({}))
+                          .arg(fromMs)
+                          .arg(toMs)
+                          .arg(key(QStringLiteral("f.")), key(QStringLiteral("l."))));
     }
     if (!run(query)) {
         return result;

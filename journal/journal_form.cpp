@@ -434,7 +434,7 @@ void JournalForm::editEntry() {
         reload();
         return;
     }
-    model_->replaceEntry(rows.front(), entry);
+    model_->replaceEntry(rows.front(), original, entry);
     entriesChanged();
 }
 
@@ -453,14 +453,16 @@ void JournalForm::deleteEntries() {
         return;
     }
     std::vector<qint64> ids;
+    std::vector<std::pair<int, JournalEntry>> removed;
     for (int row : rows) {
-        ids.push_back(model_->entry(row).id);
+        removed.emplace_back(row, model_->entry(row));
+        ids.push_back(removed.back().second.id);
     }
     if (!database_->remove(ids)) {
         showMessage(QStringLiteral("Записи не удалены: %1").arg(database_->lastError()), true);
         return;
     }
-    model_->removeRowsAt(rows);
+    model_->removeEntries(std::move(removed));
     entriesChanged();
 }
 
@@ -632,9 +634,10 @@ void JournalForm::importFrom(const QString& path) {
                        .arg(result.added)
                        .arg(result.skipped);
     if (result.conflicting > 0) {
-        text += QStringLiteral(", %1 с той же датой, но другими значениями").arg(result.conflicting) +
-                QStringLiteral("\n\nЗаписи с этими датами оставлены как были:\n") +
-                result.conflicts.join(u'\n');
+        text +=
+            QStringLiteral(", %1 с той же датой, но другими значениями").arg(result.conflicting) +
+            QStringLiteral("\n\nЗаписи с этими датами оставлены как были:\n") +
+            result.conflicts.join(u'\n');
         if (result.conflicting > result.conflicts.size()) {
             text += QStringLiteral("\n…");
         }

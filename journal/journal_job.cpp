@@ -27,12 +27,17 @@ void JournalJob::Run(QWidget* parent, const QString& label, const Work& work) {
     if (Observer()) {
         Observer()(&dialog);
     }
+    // QProgressDialog::cancel() (Escape) marks the dialog without the signal.
+    progress.cancelled = progress.cancelled || dialog.wasCanceled();
     const std::unique_ptr<QThread> thread(QThread::create([&work, &progress] { work(progress); }));
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
     QTimer timer;
     timer.setInterval(50);
     QObject::connect(&timer, &QTimer::timeout, &dialog, [&dialog, &progress] {
+        if (dialog.wasCanceled()) {
+            progress.cancelled = true;
+        }
         const qint64 total = progress.total;
         if (!progress.cancelled && total > 0) {
             dialog.setValue(static_cast<int>(

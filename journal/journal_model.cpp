@@ -129,55 +129,80 @@ JournalEntry JournalModel::entry(int row) const {
     if (row < 0 || row >= count_) {
         return {};
     }
-    const std::vector<JournalEntry>* rows = block(row / kBlockRows);
+    // The rows as the views know them while a change is being announced.
+    if (inserting_ >= 0 && row >= inserting_) {
+        return sourceEntry(row + 1);
+    }
+    int before = 0;
+    for (const auto& [removedRow, removed] : removing_) {
+        if (removedRow == row) {
+            return removed;
+        }
+        before += removedRow < row ? 1 : 0;
+    }
+    return sourceEntry(row - before);
+}
+
+JournalEntry JournalModel::sourceEntry(int row) const {
+    const int rows = count_ + (inserting_ >= 0 ? 1 : 0) - static_cast<int>(removing_.size());
+    if (row < 0 || row >= rows) {
+        return {};
+    }
+    const std::vector<JournalEntry>* read = block(row / kBlockRows);
     const auto offset = static_cast<std::size_t>(row % kBlockRows);
     // A source that changed under the model (another program) may give fewer
     // rows than it counted: such a row is empty until the model is reset.
-    return offset < rows->size() ? (*rows)[offset] : JournalEntry{};
+    return offset < read->size() ? (*read)[offset] : JournalEntry{};
 }
 
 void JournalModel::insertEntry(const JournalEntry& entry) {
+    int row = -1;
     if (listed_) {
-        // The list is the source: the entry takes its place by date.
         const auto place =
             std::lower_bound(list_.begin(), list_.end(), entry.taken,
                              [](const JournalEntry& e, const QDateTime& d) { return e.taken > d; });
-        const int row = static_cast<int>(place - list_.begin());
-        beginInsertRows({}, row, row);
+        row = static_cast<int>(place - list_.begin());
         list_.insert(place, entry);
-        forget();
-        ++count_;
-        endInsertRows();
-        return;
+    } else if (source_.rowOf) {
+        row = source_.rowOf(entry.taken);
     }
-    const int row = source_.rowOf ? source_.rowOf(entry.taken) : -1;
+    forget();
     if (row < 0 || row > count_) {
         setSource(source_);
         return;
     }
+    inserting_ = row;
     beginInsertRows({}, row, row);
-    forget();
+    inserting_ = -1;
     ++count_;
     endInsertRows();
 }
 
-void JournalModel::replaceEntry(int oldRow, const JournalEntry& entry) {
-    removeRowsAt({oldRow});
+void JournalModel::replaceEntry(int oldRow, const JournalEntry& old, const JournalEntry& entry) {
+    removeEntries({{oldRow, old}});
     insertEntry(entry);
 }
 
-void JournalModel::removeRowsAt(std::vector<int> rows) {
-    std::sort(rows.begin(), rows.end(), std::greater<>());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    for (int row : rows) {
-        if (row < 0 || row >= count_) {
-            continue;
+void JournalModel::removeEntries(std::vector<std::pair<int, JournalEntry>> removed) {
+    // The highest row first: the rows above it keep their places.
+    std::sort(removed.begin(), removed.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    removed.erase(
+        std::remove_if(removed.begin(), removed.end(),
+                       [this](const auto& r) { return r.first < 0 || r.first >= count_; }),
+        removed.end());
+    if (listed_) {
+        for (const auto& [row, entry] : removed) {
+            if (row < static_cast<int>(list_.size())) {
+                list_.erase(list_.begin() + row);
+            }
         }
+    }
+    forget();
+    removing_ = removed;
+    for (const auto& [row, entry] : removed) {
         beginRemoveRows({}, row, row);
-        if (listed_) {
-            list_.erase(list_.begin() + row);
-        }
-        forget();
+        removing_.erase(removing_.begin());
         --count_;
         endRemoveRows();
     }

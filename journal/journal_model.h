@@ -62,18 +62,29 @@ public:
     // The entry of a row (read from the source when it is not kept).
     JournalEntry entry(int row) const;
 
+    // The source has changed already when the model is told; until each
+    // change is announced the model shows the rows as they were.
+
     // An entry stored in the source: its row is announced where the source
     // now has it.
     void insertEntry(const JournalEntry& entry);
     // An entry that changed in the source (it moves when its date did):
-    // `oldRow` is where it was.
-    void replaceEntry(int oldRow, const JournalEntry& entry);
-    // Rows whose entries the source no longer has.
-    void removeRowsAt(std::vector<int> rows);
+    // `oldRow` is where it was, `old` what it was.
+    void replaceEntry(int oldRow, const JournalEntry& old, const JournalEntry& entry);
+    // Entries the source no longer has, with the rows they had.
+    void removeEntries(std::vector<std::pair<int, JournalEntry>> removed);
 
 private:
     const std::vector<JournalEntry>* block(int index) const;
     void forget();
+    // The entry at a row of the source.
+    JournalEntry sourceEntry(int row) const;
+
+    // Changes not yet announced: a row inserted in the source (the rows
+    // from it on are one further down there), rows removed from it (with
+    // what they held).
+    int inserting_ = -1;
+    std::vector<std::pair<int, JournalEntry>> removing_;
 
     QString separator_;
     Source source_;

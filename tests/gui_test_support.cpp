@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 
@@ -64,19 +65,19 @@ MessageBoxAnswerer::~MessageBoxAnswerer() {
 
 bool AnswerModal(const std::function<void()>& action, const std::function<void(QWidget*)>& answer) {
     bool came = false;
+    QPointer<QWidget> answered;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog) {
-            return;
-        }
-        if (!came) {
+        if (!came && dialog) {
             came = true;
+            answered = dialog;
             answer(dialog);
         }
-        if (dialog->isVisible()) {
-            dialog->close();
+        // Only the dialog answered: a box it leads to is for the test to see.
+        if (answered && answered->isVisible()) {
+            answered->close();
         }
     });
     poll.start();

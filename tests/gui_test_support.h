@@ -55,8 +55,9 @@ private:
 
 // Runs `action`, which must open a modal dialog; as soon as the dialog is the
 // active modal widget, `answer` gets it (to look at it and close it). When
-// `answer` leaves it open, the dialog is closed. Fails the test, and never
-// hangs, when no modal dialog came: returns whether one did.
+// `answer` leaves it open, the dialog is closed; boxes that come after it are
+// left to the test (a MessageBoxAnswerer). Fails the test, and never hangs,
+// when no modal dialog came: returns whether one did.
 bool AnswerModal(const std::function<void()>& action, const std::function<void(QWidget*)>& answer);
 
 // The program's windows, started as the program starts them, and shut down

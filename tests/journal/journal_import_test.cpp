@@ -481,13 +481,14 @@ TEST(JournalImportDetection, ChoosesTheFirstDateFormatThatReadsTheDates) {
 // --- The journal's own layout -------------------------------------------------
 
 TEST(JournalImportDetection, TheJournalsOwnExportImportsAtOnce) {
-    JournalModel model(QStringLiteral(","));
     const std::vector<JournalEntry> entries = {
         MakeEntry("2026-12-18 09:00", {{P::Ph, 8.12}, {P::Salinity, 35}},
                   QStringLiteral("после подмены; \"новая\" соль\nвторая строка")),
         MakeEntry("2026-12-17 08:30", {{P::Calcium, 420}, {P::Kh, 8.5}, {P::Phosphate, 0.045}}),
     };
-    const QByteArray bytes = JournalCsv(model, entries);
+    // As the export writes it: oldest first.
+    const QByteArray bytes = JournalCsvHeader() + JournalCsvLine(entries[1], QStringLiteral(",")) +
+                             JournalCsvLine(entries[0], QStringLiteral(","));
     const ImportDetection detection = DetectImportLayout(bytes, QStringLiteral(","));
     EXPECT_TRUE(detection.ownLayout);
     EXPECT_EQ(detection.layout.decimal, u',');

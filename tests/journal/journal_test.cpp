@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -33,6 +34,7 @@
 #include "journal/journal_database.h"
 #include "journal/journal_entry_form.h"
 #include "journal/journal_form.h"
+#include "journal/journal_job.h"
 #include "journal/journal_model.h"
 #include "journal_test_support.h"
 #include "test_files.h"
@@ -486,7 +488,8 @@ TEST_F(JournalTest, FilesThatAreNotAWritableJournalAreLeftAlone) {
          [&](const QString& path) {
              journal(path);
              sqlite(path, {QStringLiteral("ALTER TABLE entries ADD COLUMN alkalinity REAL"),
-                           QStringLiteral("PRAGMA user_version = 2")});
+                           QStringLiteral("PRAGMA user_version = %1")
+                               .arg(JournalDatabase::kSchemaVersion + 1)});
          },
          JournalDatabase::Access::ReadOnly, "более новой версией"},
         {"no permission to write",
@@ -565,7 +568,7 @@ TEST_F(JournalTest, CsvExportAndImportGiveBackTheSameJournal) {
     ASSERT_EQ(answerer.seen().size(), 1u);
     EXPECT_EQ(answerer.seen()[0].title, QStringLiteral("Пелагрум"));
     EXPECT_EQ(answerer.seen()[0].text,
-              QStringLiteral("Импортировано: 3, пропущено (уже в журнале): 0"));
+              QStringLiteral("Импортировано: 3, пропущено: 0 (уже в журнале)"));
     const auto imported = form_->database().entries();
     ASSERT_EQ(imported.size(), exported.size());
     for (std::size_t i = 0; i < imported.size(); ++i) {
@@ -576,35 +579,135 @@ TEST_F(JournalTest, CsvExportAndImportGiveBackTheSameJournal) {
     EXPECT_EQ(table()->model()->rowCount(), 3);
 }
 
-TEST_F(JournalTest, ImportTakesCommasAndPointsAndSkipsDatesAlreadyInTheJournal) {
+// Columns are read by their header, in any order; a line of a date already
+// in the journal fills only its empty values, and what it would change is
+// left as it was and reported.
+TEST_F(JournalTest, ImportReadsColumnsByHeaderAndReportsWhatItLeftAlone) {
     {
         JournalDatabase db(path());
         JournalEntry entry = MakeEntry("2026-12-01 08:00", {{P::Kh, 8}});
         ASSERT_TRUE(db.add(entry));
     }
     WriteTestFile(file("points.csv"),
-                  "Date,Ca,KH,Mg,NO3,PO4,Salinity,Temperature,pH,Note\n"
+                  "Date,Ca,KH,Mg,PO4,NO3,Salinity,Temp,pH,Note\n"
                   "2026-12-01 08:00,,8.2,,,,,,,\n"
                   "2026-12-02 08:00,425,8.25,,,,,,,\"a, b\"\n"
-                  "2026-12-02 08:00,426,,,,,,,,same date twice\n");
+                  "2026-12-02 08:00,426,,,,,,,,same date twice\n"
+                  "2026-12-03 08:00,,,,0.05,5,,,,\n"
+                  "2026-12-01 08:00,,8,,,,,,,\n");
     openForm();
     MessageBoxAnswerer answerer;
     form_->importFrom(file("points.csv"));
     ASSERT_EQ(answerer.seen().size(), 1u);
     EXPECT_EQ(answerer.seen()[0].text,
-              QStringLiteral("Импортировано: 1, пропущено (уже в журнале): 2"));
+              QStringLiteral("Импортировано: 2, пропущено: 1 (уже в журнале), 2 с той же датой, "
+                             "но другими значениями\n\nЗаписи с этими датами оставлены как "
+                             "были:\n2026-12-01 08:00\n2026-12-02 08:00"));
+    const auto entries = form_->database().entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].value(P::Phosphate), 0.05);
+    EXPECT_EQ(entries[0].value(P::Nitrate), 5);
+    EXPECT_EQ(entries[1].value(P::Calcium), 425);
+    EXPECT_EQ(entries[1].value(P::Kh), 8.25);
+    EXPECT_EQ(entries[1].note, QStringLiteral("a, b"));
+    EXPECT_EQ(entries[2].value(P::Kh), 8);  // the existing entry stays as it was
+    EXPECT_EQ(table()->model()->rowCount(), 3);
+}
+
+TEST_F(JournalTest, AnEmptyFileImportsNothing) {
+    openForm();
+    for (const QByteArray& content :
+         {QByteArray(), QByteArray("\xEF\xBB\xBF"), QByteArray("\xEF\xBB\xBF\r\n  \r\n"),
+          QByteArray("Дата и время;Ca (ppm)\r\n")}) {
+        SCOPED_TRACE(content.toStdString());
+        WriteTestFile(file("empty.csv"), content);
+        MessageBoxAnswerer answerer;
+        form_->importFrom(file("empty.csv"));
+        ASSERT_EQ(answerer.seen().size(), 1u);
+        EXPECT_EQ(answerer.seen()[0].text, QStringLiteral("Файл пуст"));
+    }
+    EXPECT_EQ(form_->database().count(), 0);
+}
+
+// A file of another program (windows-1251, its own names and dates) goes
+// through the mapping step: its columns are chosen there, or nothing is
+// imported.
+TEST_F(JournalTest, AFileInAnotherLayoutIsMappedBeforeItIsImported) {
+    WriteTestFile(file("excel.csv"),
+                  "\xC4\xE0\xF2\xE0;\xD2\xE5\xEC\xEF. \xE2\xEE\xE4\xFB;"
+                  "\xCF\xF0\xE8\xEC\xE5\xF7\xE0\xED\xE8\xE5\r\n"
+                  "17.12.2026 08:30;25,5;\xEE\xEA\r\n17.12.2026 09:30;25,7;\r\n");
+    openForm();
+    for (const bool accept : {false, true}) {
+        MessageBoxAnswerer answerer;
+        ASSERT_TRUE(AnswerModal(
+            [this] { form_->importFrom(file("excel.csv")); },
+            [accept](QWidget* dialog) {
+                EXPECT_EQ(dialog->objectName(), QStringLiteral("JournalImportDialog"));
+                EXPECT_EQ(Find<QComboBox>(dialog, "JournalImportEncodingCombo")->currentText(),
+                          QStringLiteral("Windows-1251"));
+                auto* temperature = Find<QComboBox>(dialog, "JournalImportColumnCombo1");
+                temperature->setCurrentIndex(
+                    temperature->findText(QStringLiteral("Температура (°C)")));
+                auto* note = Find<QComboBox>(dialog, "JournalImportColumnCombo2");
+                note->setCurrentIndex(note->findText(QStringLiteral("Заметка")));
+                Click(Find<QPushButton>(
+                    dialog, accept ? "JournalImportOkButton" : "JournalImportCancelButton"));
+            }));
+        if (!accept) {
+            EXPECT_TRUE(answerer.seen().empty());
+            EXPECT_EQ(form_->database().count(), 0);
+            continue;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&answerer] { return !answerer.seen().empty(); }, 5000));
+        EXPECT_EQ(answerer.seen()[0].text,
+                  QStringLiteral("Импортировано: 2, пропущено: 0 (уже в журнале)"));
+    }
     const auto entries = form_->database().entries();
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].value(P::Kh), 8.25);
-    EXPECT_EQ(entries[0].note, QStringLiteral("a, b"));
-    EXPECT_EQ(entries[1].value(P::Kh), 8);  // the existing entry stays as it was
+    EXPECT_EQ(DateText(entries[1].taken), QStringLiteral("2026-12-17 08:30"));
+    EXPECT_EQ(entries[1].value(P::Temperature), 25.5);
+    EXPECT_EQ(entries[1].note, QStringLiteral("ок"));
+}
+
+// Cancel in the progress dialog stops the import: nothing is stored.
+TEST_F(JournalTest, ACancelledImportStoresNothing) {
+    QByteArray lines = "Дата и время;Температура (°C)\r\n";
+    for (int i = 0; i < 2000; ++i) {
+        lines +=
+            DateText(DateFromText(QStringLiteral("2026-01-01 00:00")).addSecs(300LL * i)).toUtf8() +
+            ";25,5\r\n";
+    }
+    WriteTestFile(file("probe.csv"), lines);
+    openForm();
+    bool seen = false;
+    JournalJob::Observer() = [&seen](QProgressDialog* dialog) {
+        seen = true;
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("JournalProgressDialog"));
+        auto* cancel = dialog->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text(), QStringLiteral("Отмена"));
+        cancel->click();
+    };
+    MessageBoxAnswerer answerer;
+    form_->importFrom(file("probe.csv"));
+    JournalJob::Observer() = nullptr;
+    EXPECT_TRUE(seen);
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    EXPECT_EQ(answerer.seen()[0].text, QStringLiteral("Импорт отменен: ничего не импортировано."));
+    EXPECT_EQ(form_->database().count(), 0);
+    EXPECT_FALSE(QFile::exists(path() + QStringLiteral("-journal")));
 }
 
 TEST_F(JournalTest, AFileWithABadLineImportsNothingAndSaysWhichLines) {
     const QByteArray header =
         "Дата и время;Ca (ppm);KH (°dKH);Mg (ppm);NO3 (ppm);PO4 (ppm);Соленость (psu);"
         "Температура (°C);pH;Заметка\n";
-    const QByteArray good = "2026-12-01 08:00;420;8,50;;;;;;;\n";
+    // Good lines first: the layout is told from the first lines of a file.
+    const QByteArray good =
+        "2026-11-29 08:00;420;8,50;;;;;;;\n"
+        "2026-11-30 08:00;420;8,50;;;;;;;\n"
+        "2026-12-01 08:00;420;8,50;;;;;;;\n";
     struct Case {
         const char* name;
         QByteArray lines;
@@ -612,17 +715,16 @@ TEST_F(JournalTest, AFileWithABadLineImportsNothingAndSaysWhichLines) {
     };
     const Case cases[] = {
         {"bad date", "2026-13-01 08:00;420;;;;;;;;\n",
-         "Строка 3: неверная дата «2026-13-01 08:00»"},
-        {"no time", "2026-12-02;420;;;;;;;;\n", "Строка 3: неверная дата «2026-12-02»"},
+         "Строка 5: неверная дата «2026-13-01 08:00»"},
+        {"no time", "2026-12-02;420;;;;;;;;\n", "Строка 5: неверная дата «2026-12-02»"},
         {"out of range", "2026-12-02 08:00;2001;;;;;;;;\n",
-         "Строка 3: значение 2001 в столбце «Ca (ppm)» вне диапазона от 0 до 2000"},
+         "Строка 5: значение 2001 в столбце «Ca (ppm)» вне диапазона от 0 до 2000"},
         {"not a number", "2026-12-02 08:00;;8,5,1;;;;;;;\n",
-         "Строка 3: неверное число «8,5,1» в столбце «KH (°dKH)»"},
-        {"fields", "2026-12-02 08:00;420;8,5\n", "Строка 3: неверное число полей (3 вместо 10)"},
+         "Строка 5: неверное число «8,5,1» в столбце «KH (°dKH)»"},
+        {"fields", "2026-12-02 08:00;420;8,5\n", "Строка 5: неверное число полей (3 вместо 10)"},
         {"long note", "2026-12-02 08:00;;;;;;;;;" + QByteArray(1001, 'x') + "\n",
-         "Строка 3: заметка длиннее 1000 знаков"},
-        {"open quote", "2026-12-02 08:00;;;;;;;;;\"no end\n", "Строка 3: кавычки не закрыты"},
-        {"not UTF-8", "2026-12-02 08:00;;;;;;;;;\xFF\xFE\n", "Строка 1: файл не в кодировке UTF-8"},
+         "Строка 5: заметка длиннее 1000 знаков"},
+        {"open quote", "2026-12-02 08:00;;;;;;;;;\"no end\n", "Строка 5: кавычки не закрыты"},
     };
     openForm();
     for (const Case& c : cases) {
@@ -638,7 +740,7 @@ TEST_F(JournalTest, AFileWithABadLineImportsNothingAndSaysWhichLines) {
     }
 
     // At most the first 20 bad lines are listed, with the count of all.
-    QByteArray many = header;
+    QByteArray many = header + good + good + good;  // 9 good lines with 3 dates
     for (int i = 0; i < 25; ++i) {
         many += "yesterday;;;;;;;;;\n";
     }
@@ -648,8 +750,8 @@ TEST_F(JournalTest, AFileWithABadLineImportsNothingAndSaysWhichLines) {
     ASSERT_EQ(answerer.seen().size(), 1u);
     const QString text = answerer.seen()[0].text;
     EXPECT_TRUE(text.contains(QStringLiteral("ошибок в строках файла: 25")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Строка 21:")));
-    EXPECT_FALSE(text.contains(QStringLiteral("Строка 22:")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Строка 30:")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Строка 31:")));
     EXPECT_EQ(form_->database().count(), 0);
 }
 
@@ -856,7 +958,8 @@ TEST_F(JournalTest, ALongJournalScrollsFromEndToEndInOneStep) {
     table()->setCurrentIndex(model->index(0, 0));
     QTest::keyClick(table(), Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(table()->currentIndex().row(), kEntries - 1);
-    EXPECT_EQ(table()->currentIndex().data().toString(), QStringLiteral("2026-07-29 09:00"));
+    EXPECT_EQ(model->index(table()->currentIndex().row(), 0).data().toString(),
+              QStringLiteral("2026-07-29 09:00"));
     auto dateAt = [model](int row) { return model->index(row, 0).data().toString(); };
     // Rows read by position, from a neighbour, backwards and forwards.
     for (int row : {kEntries - 1, 1500, 1499, 1627, 0, 128, 127, 2999, 2871}) {

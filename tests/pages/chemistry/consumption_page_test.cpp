@@ -136,11 +136,16 @@ TEST_F(ConsumptionPageTest, DosesTypedThroughTheWidgets) {
          "ConsCaDihydrateRadio",
          "ConsBicarbonateRadio",
          {"0,0", "0,0", "0,0"}},
-        // The period is clamped to one day when the button takes the focus.
-        {{"14", "2", "0", "250"},
+        // A part of a day: the same daily rate as a whole day.
+        {{"3,5", "0,5", "0,5", "500"},
          "ConsCaAnhydrousRadio",
          "ConsBicarbonateRadio",
          {"179,9", "182,7", "179,9"}},
+        // The period is clamped to 0,1 day when the button takes the focus.
+        {{"14", "2", "0", "250"},
+         "ConsCaAnhydrousRadio",
+         "ConsBicarbonateRadio",
+         {"1798,6", "1826,8", "1798,6"}},
     };
     for (const Case& c : cases) {
         for (std::size_t n = 0; n < 4; ++n) {
@@ -153,7 +158,7 @@ TEST_F(ConsumptionPageTest, DosesTypedThroughTheWidgets) {
             << c.inputs[0] << " " << c.inputs[1] << " " << c.inputs[2] << " " << c.inputs[3] << " "
             << c.form << " " << c.soda;
     }
-    EXPECT_EQ(period()->text(), "1");
+    EXPECT_EQ(period()->text(), "0,1");
 }
 
 TEST_F(ConsumptionPageTest, EveryChangeEmptiesAllResults) {
