@@ -512,6 +512,12 @@ bool JournalDatabase::execute(const QString& statement) {
     return true;
 }
 
+bool JournalDatabase::prepare(QSqlQuery& query, const QString& statement) const {
+    // A failed prepare's reason would be lost: exec() then says only that
+    // there is no query.
+    return query.prepare(statement) || fail(query.lastError().text());
+}
+
 bool JournalDatabase::run(QSqlQuery& query) const {
     if (query.exec()) {
         return true;
@@ -569,9 +575,12 @@ std::vector<JournalEntry> JournalDatabase::entries(const QDateTime& before, int 
     }
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
-    query.prepare(SelectEntries() +
-                  (before.isValid() ? QStringLiteral(" WHERE taken < :before") : QString()) +
-                  QStringLiteral(" ORDER BY taken DESC LIMIT :count"));
+    if (!prepare(query,
+                 SelectEntries() +
+                     (before.isValid() ? QStringLiteral(" WHERE taken < :before") : QString()) +
+                     QStringLiteral(" ORDER BY taken DESC LIMIT :count"))) {
+        return result;
+    }
     if (before.isValid()) {
         query.bindValue(QStringLiteral(":before"), DateText(before));
     }
@@ -592,7 +601,10 @@ std::vector<JournalEntry> JournalDatabase::entriesAfter(const QDateTime& after, 
     }
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
-    query.prepare(SelectEntries() + QStringLiteral(" WHERE taken > ? ORDER BY taken LIMIT ?"));
+    if (!prepare(query,
+                 SelectEntries() + QStringLiteral(" WHERE taken > ? ORDER BY taken LIMIT ?"))) {
+        return result;
+    }
     query.bindValue(0, DateText(after));
     query.bindValue(1, count);
     if (!run(query)) {
@@ -617,18 +629,24 @@ std::vector<JournalEntry> JournalDatabase::entriesAt(int row, int count) const {
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
     if (!fromOldest) {
-        query.prepare(SelectEntries() +
-                      QStringLiteral(" WHERE taken <= (SELECT taken FROM entries ORDER BY taken "
-                                     "DESC LIMIT 1 OFFSET ?) ORDER BY taken DESC LIMIT ?"));
+        if (!prepare(query,
+                     SelectEntries() +
+                         QStringLiteral(" WHERE taken <= (SELECT taken FROM entries ORDER BY taken "
+                                        "DESC LIMIT 1 OFFSET ?) ORDER BY taken DESC LIMIT ?"))) {
+            return result;
+        }
         query.bindValue(0, row);
         query.bindValue(1, count);
     } else {
         // The last row wanted, counted from the oldest, and those newer.
         const int last = std::min(row + count, total) - 1;
         const int fromEnd = total - 1 - last;
-        query.prepare(SelectEntries() +
-                      QStringLiteral(" WHERE taken >= (SELECT taken FROM entries ORDER BY taken "
-                                     "LIMIT 1 OFFSET ?) ORDER BY taken LIMIT ?"));
+        if (!prepare(query,
+                     SelectEntries() +
+                         QStringLiteral(" WHERE taken >= (SELECT taken FROM entries ORDER BY taken "
+                                        "LIMIT 1 OFFSET ?) ORDER BY taken LIMIT ?"))) {
+            return result;
+        }
         query.bindValue(0, fromEnd);
         query.bindValue(1, last - row + 1);
     }
@@ -649,9 +667,12 @@ int JournalDatabase::rowOf(const QDateTime& taken) const {
         return -1;
     }
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    query.prepare(QStringLiteral(
-        "SELECT count(*), EXISTS (SELECT 1 FROM entries WHERE taken = ?) FROM entries "
-        "WHERE taken > ?"));
+    if (!prepare(query,
+                 QStringLiteral(
+                     "SELECT count(*), EXISTS (SELECT 1 FROM entries WHERE taken = ?) FROM entries "
+                     "WHERE taken > ?"))) {
+        return -1;
+    }
     query.bindValue(0, DateText(taken));
     query.bindValue(1, DateText(taken));
     if (!run(query) || !query.next() || !query.value(1).toBool()) {
@@ -666,7 +687,9 @@ bool JournalDatabase::forEachEntry(const std::function<bool(const JournalEntry&)
     }
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
-    query.prepare(SelectEntries() + QStringLiteral(" ORDER BY taken"));
+    if (!prepare(query, SelectEntries() + QStringLiteral(" ORDER BY taken"))) {
+        return false;
+    }
     if (!run(query)) {
         return false;
     }
@@ -686,7 +709,9 @@ QDateTime JournalDatabase::newest() const {
         return {};
     }
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    query.prepare(QStringLiteral("SELECT max(taken) FROM entries"));
+    if (!prepare(query, QStringLiteral("SELECT max(taken) FROM entries"))) {
+        return {};
+    }
     if (!run(query) || !query.next()) {
         return {};
     }
@@ -700,11 +725,13 @@ int JournalDatabase::count() const {
     // The weeks' counts: a few hundred rows, where counting a million
     // entries reads their whole index.
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    query.prepare(summaries_ ? QStringLiteral("SELECT coalesce(sum(n), 0) FROM summaries "
-                                              "WHERE level = %1 AND parameter = %2")
-                                   .arg(JournalSummaries::Week)
-                                   .arg(JournalSummaries::kAnyEntry)
-                             : QStringLiteral("SELECT count(*) FROM entries"));
+    if (!prepare(query, summaries_ ? QStringLiteral("SELECT coalesce(sum(n), 0) FROM summaries "
+                                                    "WHERE level = %1 AND parameter = %2")
+                                         .arg(JournalSummaries::Week)
+                                         .arg(JournalSummaries::kAnyEntry)
+                                   : QStringLiteral("SELECT count(*) FROM entries"))) {
+        return 0;
+    }
     if (!run(query) || !query.next()) {
         return 0;
     }
@@ -720,9 +747,12 @@ std::optional<std::pair<qint64, qint64>> JournalDatabase::extent(Parameter param
     const QString from = DateText(DateOfMs(fromMs == kNoLimit ? kFirstMs() : CeilToMinute(fromMs)));
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     auto dateAt = [&](const QString& order, const QString& lower) -> std::optional<qint64> {
-        query.prepare(QStringLiteral("SELECT unixepoch(taken) * 1000 FROM entries WHERE %1 IS "
-                                     "NOT NULL AND taken >= ? ORDER BY taken %2 LIMIT 1")
-                          .arg(column, order));
+        if (!prepare(query,
+                     QStringLiteral("SELECT unixepoch(taken) * 1000 FROM entries WHERE %1 IS "
+                                    "NOT NULL AND taken >= ? ORDER BY taken %2 LIMIT 1")
+                         .arg(column, order))) {
+            return std::nullopt;
+        }
         query.bindValue(0, lower);
         if (!run(query) || !query.next()) {
             return std::nullopt;
@@ -742,10 +772,13 @@ std::optional<std::pair<qint64, qint64>> JournalDatabase::extent(Parameter param
     // before `fromMs`.
     const qint64 lower = fromMs == kNoLimit ? std::numeric_limits<qint64>::min() : fromMs;
     auto hour = [&](const QString& order) -> std::optional<std::pair<qint64, qint64>> {
-        query.prepare(QStringLiteral("SELECT start, first_at, last_at FROM summaries WHERE level "
-                                     "= ? AND parameter = ? AND start >= ? ORDER BY start %1 "
-                                     "LIMIT 1")
-                          .arg(order));
+        if (!prepare(query,
+                     QStringLiteral("SELECT start, first_at, last_at FROM summaries WHERE level "
+                                    "= ? AND parameter = ? AND start >= ? ORDER BY start %1 "
+                                    "LIMIT 1")
+                         .arg(order))) {
+            return std::nullopt;
+        }
         query.bindValue(0, static_cast<int>(JournalSummaries::Hour));
         query.bindValue(1, static_cast<int>(parameter));
         query.bindValue(2, lower == std::numeric_limits<qint64>::min()
@@ -806,12 +839,15 @@ std::vector<ChartBucket> JournalDatabase::buckets(Parameter parameter, qint64 fr
                 break;
             }
         }
-        query.prepare(QStringLiteral("SELECT coalesce(sum(n), 0) FROM summaries WHERE level = %1 "
-                                     "AND parameter = %2 AND start >= %3 AND start <= %4")
-                          .arg(counted)
-                          .arg(JournalSummaries::kAnyEntry)
-                          .arg(JournalSummaries::Start(JournalSummaries::Level(counted), fromMs))
-                          .arg(toMs));
+        if (!prepare(query,
+                     QStringLiteral("SELECT coalesce(sum(n), 0) FROM summaries WHERE level = %1 "
+                                    "AND parameter = %2 AND start >= %3 AND start <= %4")
+                         .arg(counted)
+                         .arg(JournalSummaries::kAnyEntry)
+                         .arg(JournalSummaries::Start(JournalSummaries::Level(counted), fromMs))
+                         .arg(toMs))) {
+            return result;
+        }
         if (!run(query) || !query.next()) {
             return result;
         }
@@ -838,14 +874,18 @@ std::vector<ChartBucket> JournalDatabase::buckets(Parameter parameter, qint64 fr
             .arg(span);
     };
     if (level < 0) {
-        query.prepare(
-            QStringLiteral(
-                "SELECT g.col, g.lo, g.hi, g.n, unixepoch(g.t0) * 1000, f.%1, "
-                "unixepoch(g.t1) * 1000, l.%1 FROM (SELECT %2 AS col, min(%1) AS lo, max(%1) AS "
-                "hi, count(*) AS n, min(taken) AS t0, max(taken) AS t1 FROM entries WHERE taken "
-                ">= ? AND taken <= ? AND %1 IS NOT NULL GROUP BY col) AS g JOIN entries AS f ON "
-                "f.taken = g.t0 JOIN entries AS l ON l.taken = g.t1 ORDER BY g.col")
-                .arg(column, col(QStringLiteral("unixepoch(taken) * 1000"))));
+        if (!prepare(query, QStringLiteral(
+                                "SELECT g.col, g.lo, g.hi, g.n, unixepoch(g.t0) * 1000, f.%1, "
+                                "unixepoch(g.t1) * 1000, l.%1 FROM (SELECT %2 AS col, min(%1) AS "
+                                "lo, max(%1) AS "
+                                "hi, count(*) AS n, min(taken) AS t0, max(taken) AS t1 FROM "
+                                "entries WHERE taken "
+                                ">= ? AND taken <= ? AND %1 IS NOT NULL GROUP BY col) AS g JOIN "
+                                "entries AS f ON "
+                                "f.taken = g.t0 JOIN entries AS l ON l.taken = g.t1 ORDER BY g.col")
+                                .arg(column, col(QStringLiteral("unixepoch(taken) * 1000"))))) {
+            return result;
+        }
         // Journal dates are whole minutes: the text of the first minute at
         // or after fromMs, and of the last at or before toMs.
         query.bindValue(0, DateText(DateOfMs(CeilToMinute(fromMs))));
@@ -857,17 +897,20 @@ std::vector<ChartBucket> JournalDatabase::buckets(Parameter parameter, qint64 fr
                 .arg(level)
                 .arg(static_cast<int>(parameter));
         };
-        query.prepare(QStringLiteral("SELECT g.col, g.lo, g.hi, g.n, f.first_at, f.first, "
-                                     "l.last_at, l.last FROM (SELECT %1 AS col, min(low) AS lo, "
-                                     "max(high) AS hi, sum(n) AS n, min(start) AS s0, max(start) "
-                                     "AS s1 FROM summaries WHERE %2 AND start >= %3 AND start <= "
-                                     "%4 GROUP BY col) AS g JOIN summaries AS f ON %5 AND f.start "
-                                     "= g.s0 JOIN summaries AS l ON %6 AND l.start = g.s1 ORDER "
-                                     "BY g.col")
-                          .arg(col(QStringLiteral("start")), key({}))
-                          .arg(fromMs)
-                          .arg(toMs)
-                          .arg(key(QStringLiteral("f.")), key(QStringLiteral("l."))));
+        if (!prepare(query,
+                     QStringLiteral("SELECT g.col, g.lo, g.hi, g.n, f.first_at, f.first, "
+                                    "l.last_at, l.last FROM (SELECT %1 AS col, min(low) AS lo, "
+                                    "max(high) AS hi, sum(n) AS n, min(start) AS s0, max(start) "
+                                    "AS s1 FROM summaries WHERE %2 AND start >= %3 AND start <= "
+                                    "%4 GROUP BY col) AS g JOIN summaries AS f ON %5 AND f.start "
+                                    "= g.s0 JOIN summaries AS l ON %6 AND l.start = g.s1 ORDER "
+                                    "BY g.col")
+                         .arg(col(QStringLiteral("start")), key({}))
+                         .arg(fromMs)
+                         .arg(toMs)
+                         .arg(key(QStringLiteral("f.")), key(QStringLiteral("l."))))) {
+            return result;
+        }
     }
     if (!run(query)) {
         return result;
@@ -896,12 +939,15 @@ std::optional<ChartPoint> JournalDatabase::nearest(Parameter parameter, qint64 t
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     std::optional<ChartPoint> best;
     for (const bool before : {true, false}) {
-        query.prepare(QStringLiteral("SELECT unixepoch(taken) * 1000, %1 FROM entries WHERE %1 IS "
-                                     "NOT NULL AND taken %2 ? AND taken %3 ? ORDER BY taken %4 "
-                                     "LIMIT 1")
-                          .arg(column, before ? QStringLiteral("<=") : QStringLiteral(">="),
-                               before ? QStringLiteral(">=") : QStringLiteral("<="),
-                               before ? QStringLiteral("DESC") : QStringLiteral("ASC")));
+        if (!prepare(query,
+                     QStringLiteral("SELECT unixepoch(taken) * 1000, %1 FROM entries WHERE %1 IS "
+                                    "NOT NULL AND taken %2 ? AND taken %3 ? ORDER BY taken %4 "
+                                    "LIMIT 1")
+                         .arg(column, before ? QStringLiteral("<=") : QStringLiteral(">="),
+                              before ? QStringLiteral(">=") : QStringLiteral("<="),
+                              before ? QStringLiteral("DESC") : QStringLiteral("ASC")))) {
+            return std::nullopt;
+        }
         const qint64 limit = before ? takenMs - withinMs : takenMs + withinMs;
         query.bindValue(0, DateText(DateOfMs(takenMs)));
         query.bindValue(1, DateText(DateOfMs(std::clamp(limit, kFirstMs(), kLastMs()))));
@@ -923,7 +969,9 @@ qint64 JournalDatabase::dataVersion() const {
         return 0;
     }
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    query.prepare(QStringLiteral("PRAGMA data_version"));
+    if (!prepare(query, QStringLiteral("PRAGMA data_version"))) {
+        return 0;
+    }
     if (!run(query) || !query.next()) {
         return 0;
     }
@@ -935,7 +983,9 @@ bool JournalDatabase::hasDate(const QDateTime& taken, qint64 exceptId) const {
         return false;
     }
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    query.prepare(QStringLiteral("SELECT 1 FROM entries WHERE taken = ? AND id <> ?"));
+    if (!prepare(query, QStringLiteral("SELECT 1 FROM entries WHERE taken = ? AND id <> ?"))) {
+        return false;
+    }
     query.bindValue(0, DateText(taken));
     query.bindValue(1, exceptId);
     return run(query) && query.next();
@@ -946,7 +996,9 @@ bool JournalDatabase::hasId(qint64 id) const {
         return false;
     }
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    query.prepare(QStringLiteral("SELECT 1 FROM entries WHERE id = ?"));
+    if (!prepare(query, QStringLiteral("SELECT 1 FROM entries WHERE id = ?"))) {
+        return false;
+    }
     query.bindValue(0, id);
     return run(query) && query.next();
 }
@@ -989,7 +1041,9 @@ bool JournalDatabase::update(const JournalEntry& entry) {
     }
     const QSqlDatabase db = QSqlDatabase::database(connection_, false);
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT taken FROM entries WHERE id = ?"));
+    if (!prepare(query, QStringLiteral("SELECT taken FROM entries WHERE id = ?"))) {
+        return abandon(lastError_);
+    }
     query.bindValue(0, entry.id);
     if (!run(query)) {
         return abandon(lastError_);
@@ -1025,8 +1079,11 @@ bool JournalDatabase::remove(const std::vector<qint64>& ids) {
     }
     const QSqlDatabase db = QSqlDatabase::database(connection_, false);
     QSqlQuery query(db);
-    query.prepare(
-        QStringLiteral("DELETE FROM entries WHERE id = ? RETURNING unixepoch(taken) * 1000"));
+    if (!prepare(
+            query,
+            QStringLiteral("DELETE FROM entries WHERE id = ? RETURNING unixepoch(taken) * 1000"))) {
+        return abandon(lastError_);
+    }
     std::vector<qint64> dates;
     for (qint64 id : ids) {
         query.bindValue(0, id);
@@ -1143,7 +1200,9 @@ bool JournalDatabase::Import::flush() {
     QHash<QString, JournalEntry> known;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(SelectEntries() + QStringLiteral(" WHERE taken >= ? AND taken <= ?"));
+    if (!query.prepare(SelectEntries() + QStringLiteral(" WHERE taken >= ? AND taken <= ?"))) {
+        return failed(query);
+    }
     query.bindValue(0, DateText(earliest->taken));
     query.bindValue(1, DateText(latest->taken));
     if (!query.exec()) {
@@ -1284,7 +1343,9 @@ bool JournalDatabase::Backup(const QString& journal, const QString& target, QStr
             return failed(source.error());
         }
         QSqlQuery query(source.db());
-        query.prepare(QStringLiteral("VACUUM INTO ?"));
+        if (!query.prepare(QStringLiteral("VACUUM INTO ?"))) {
+            return failed(query.lastError().text());
+        }
         query.bindValue(0, partial);
         if (!query.exec()) {
             QFile::remove(partial);

@@ -222,7 +222,8 @@ private:
     bool fail(const QString& error) const;
     // Records `error` and rolls the open transaction back; false.
     bool abandon(const QString& error);
-    // Runs a prepared query, recording its error.
+    // Prepares a query, and runs it, recording the error of each.
+    bool prepare(QSqlQuery& query, const QString& statement) const;
     bool run(QSqlQuery& query) const;
     void setProblem(Problem kind, const QString& text);
 

@@ -68,9 +68,11 @@ bool Fail(const QSqlQuery& query, QString* error) {
 class Writer {
 public:
     Writer(const QSqlDatabase& db, Level level) : level_(level), insert_(db) {
-        insert_.prepare(QStringLiteral(
-            "INSERT INTO summaries (level, parameter, start, first, low, high, last, first_at, "
-            "last_at, n) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        if (!insert_.prepare(QStringLiteral(
+                "INSERT INTO summaries (level, parameter, start, first, low, high, last, "
+                "first_at, last_at, n) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
+            prepareError_ = insert_.lastError().text();
+        }
     }
 
     bool take(int parameter, const Summary& part, QString* error) {
@@ -99,6 +101,12 @@ public:
 
 private:
     bool store(int parameter, QString* error) {
+        if (!prepareError_.isEmpty()) {
+            if (error) {
+                *error = prepareError_;
+            }
+            return false;
+        }
         Summary& open = open_[static_cast<std::size_t>(parameter)];
         insert_.bindValue(0, static_cast<int>(level_));
         insert_.bindValue(1, parameter);
@@ -119,13 +127,16 @@ private:
 
     Level level_;
     QSqlQuery insert_;
+    QString prepareError_;
     std::array<Summary, kAnyEntry + 1> open_{};
 };
 
 bool Remove(const QSqlDatabase& db, Level level, qint64 from, qint64 to, QString* error) {
     QSqlQuery query(db);
-    query.prepare(
-        QStringLiteral("DELETE FROM summaries WHERE level = ? AND start >= ? AND start < ?"));
+    if (!query.prepare(
+            QStringLiteral("DELETE FROM summaries WHERE level = ? AND start >= ? AND start < ?"))) {
+        return Fail(query, error);
+    }
     query.bindValue(0, static_cast<int>(level));
     query.bindValue(1, from);
     query.bindValue(2, to);
@@ -140,8 +151,11 @@ bool HoursFromEntries(const QSqlDatabase& db, qint64 from, qint64 to, QString* e
     }
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT unixepoch(taken) * 1000, ") + columns.join(u',') +
-                  QStringLiteral(" FROM entries WHERE taken >= ? AND taken < ? ORDER BY taken"));
+    if (!query.prepare(
+            QStringLiteral("SELECT unixepoch(taken) * 1000, ") + columns.join(u',') +
+            QStringLiteral(" FROM entries WHERE taken >= ? AND taken < ? ORDER BY taken"))) {
+        return Fail(query, error);
+    }
     query.bindValue(0, DateText(DateOfMs(from)));
     query.bindValue(1, DateText(DateOfMs(to)));
     if (!query.exec()) {
@@ -180,9 +194,11 @@ std::optional<double> Read(const QVariant& value) {
 bool FromShorter(const QSqlDatabase& db, Level level, qint64 from, qint64 to, QString* error) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT parameter, start, first, low, high, last, first_at, last_at, n FROM summaries "
-        "WHERE level = ? AND start >= ? AND start < ? ORDER BY parameter, start"));
+    if (!query.prepare(QStringLiteral(
+            "SELECT parameter, start, first, low, high, last, first_at, last_at, n FROM summaries "
+            "WHERE level = ? AND start >= ? AND start < ? ORDER BY parameter, start"))) {
+        return Fail(query, error);
+    }
     query.bindValue(0, static_cast<int>(level) - 1);
     query.bindValue(1, from);
     query.bindValue(2, to);
