@@ -19,7 +19,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <cstdio>
+#include <numbers>
+#include <vector>
 
 #include "app/application.h"
 #include "app/main_form.h"
@@ -53,6 +56,27 @@ void WriteSampleJournal(const QString& path) {
         }
         db.add(entry);
     }
+}
+
+// A probe's log of the last four weeks of the same tank: temperature and pH
+// every ten minutes, with the day's swing of pH and a heater that stuck on
+// for an afternoon.
+void WriteSampleProbeLog(const QString& path) {
+    JournalDatabase db(path);
+    const QDateTime last = ToMinute(QDateTime(QDate(2026, 12, 13), QTime(23, 50)));
+    std::vector<JournalEntry> entries;
+    constexpr int kSteps = 28 * 24 * 6;
+    for (int step = 0; step < kSteps; ++step) {
+        JournalEntry entry;
+        entry.taken = last.addSecs(-600LL * (kSteps - 1 - step));
+        const double hour = entry.taken.time().hour() + entry.taken.time().minute() / 60.0;
+        const double day = std::sin((hour - 8) / 24 * 2 * std::numbers::pi);
+        entry.values[6] = 25.6 + 0.25 * day + ((step / 7) % 3) * 0.05 +
+                          (step > kSteps - 9 * 144 && step < kSteps - 9 * 144 + 30 ? 1.4 : 0);
+        entry.values[7] = 8.12 + 0.14 * day - step * 0.00001;
+        entries.push_back(entry);
+    }
+    db.addNew(entries);
 }
 
 }  // namespace
@@ -124,6 +148,23 @@ int main(int argc, char* argv[]) {
     QTest::qWait(500);
     if (!journal->grab().save(output.filePath(QStringLiteral("journal.png")))) {
         std::fprintf(stderr, "cannot write journal.png\n");
+        return 1;
+    }
+    ++saved;
+    // The probe's pH over the last 30 days.
+    WriteSampleProbeLog(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                            .filePath(QStringLiteral("journal.sqlite")));
+    // Read again when the window is activated anew.
+    MainForm->activateWindow();
+    QTest::qWaitFor([] { return MainForm->isActiveWindow(); }, 5000);
+    journal->activateWindow();
+    QTest::qWaitFor([journal] { return journal->isActiveWindow(); }, 5000);
+    journal->findChild<QComboBox*>(QStringLiteral("JournalChartParameter"))->setCurrentIndex(7);
+    journal->findChild<QComboBox*>(QStringLiteral("JournalChartPeriod"))->setCurrentIndex(2);
+    table->clearSelection();
+    QTest::qWait(500);
+    if (!journal->grab().save(output.filePath(QStringLiteral("journal-probe.png")))) {
+        std::fprintf(stderr, "cannot write journal-probe.png\n");
         return 1;
     }
     ++saved;
