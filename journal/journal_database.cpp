@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "journal_summaries.h"
@@ -1158,6 +1159,7 @@ bool JournalDatabase::Import::begin() {
         return false;
     }
     QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.exec(QStringLiteral("PRAGMA cache_size = -65536"));
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         error_ = query.lastError().text();
         return false;
@@ -1167,6 +1169,8 @@ bool JournalDatabase::Import::begin() {
 }
 
 void JournalDatabase::Import::rollback() {
+    inserts_.clear();
+    additions_ = {};
     if (active_) {
         QSqlQuery query(QSqlDatabase::database(connection_, false));
         query.exec(QStringLiteral("ROLLBACK"));
@@ -1193,11 +1197,18 @@ bool JournalDatabase::Import::flush() {
         rollback();
         return false;
     };
-    // The entries already at the batch's dates, read at once.
+    // The entries already at the batch's dates, read at once; earlier
+    // batches of the same import are among them.
     const auto [earliest, latest] = std::minmax_element(
         pending_.begin(), pending_.end(),
         [](const JournalEntry& a, const JournalEntry& b) { return a.taken < b.taken; });
-    QHash<QString, JournalEntry> known;
+    struct Known {
+        JournalEntry entry;
+        bool stored = false;  // in the database already (else: new in this batch)
+        std::array<bool, kParameterCount> filled{};  // a stored entry's values filled
+        bool noteFilled = false;
+    };
+    QHash<qint64, Known> known;
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(SelectEntries() + QStringLiteral(" WHERE taken >= ? AND taken <= ?"))) {
@@ -1210,72 +1221,52 @@ bool JournalDatabase::Import::flush() {
     }
     while (query.next()) {
         JournalEntry entry = ReadEntry(query);
-        known.insert(DateText(entry.taken), std::move(entry));
+        const qint64 at = MsOf(entry.taken);
+        known.insert(at, Known{std::move(entry), true, {}, false});
     }
-    const qint64 first = MsOf(earliest->taken);
-    const qint64 last = MsOf(latest->taken);
-    fromMs_ = touched_ ? std::min(fromMs_, first) : first;
-    toMs_ = touched_ ? std::max(toMs_, last) : last;
-    touched_ = true;
+    query.finish();
 
-    QSqlQuery insert(db);
-    QSqlQuery update(db);
-    if (!insert.prepare(InsertStatement())) {
-        return failed(insert);
-    }
-    if (!update.prepare(UpdateStatement())) {
-        return failed(update);
-    }
-    for (const JournalEntry& line : pending_) {
-        const QString date = DateText(line.taken);
-        const auto found = known.find(date);
+    // Each line against what is known of its minute, in the order of the file.
+    std::vector<qint64> added;
+    for (JournalEntry& line : pending_) {
+        const qint64 at = MsOf(line.taken);
+        const auto found = known.find(at);
         if (found == known.end()) {
-            BindEntry(insert, line);
-            if (!insert.exec()) {
-                return failed(insert);
-            }
-            JournalEntry stored = line;
-            stored.id = insert.lastInsertId().toLongLong();
-            known.insert(date, stored);
+            known.insert(at, Known{std::move(line), false, {}, false});
+            added.push_back(at);
             ++result_.added;
             continue;
         }
         // The same minute: only the empty values are filled.
-        JournalEntry& entry = found.value();
+        JournalEntry& entry = found->entry;
         bool filled = false;
         bool differs = false;
-        for (int i = 0; i < kParameterCount; ++i) {
-            const auto& value = line.values[static_cast<std::size_t>(i)];
-            auto& kept = entry.values[static_cast<std::size_t>(i)];
+        for (std::size_t i = 0; i < kParameterCount; ++i) {
+            const auto& value = line.values[i];
+            auto& kept = entry.values[i];
             if (!value) {
                 continue;
             }
             if (!kept) {
                 kept = value;
+                found->filled[i] = true;
                 filled = true;
-            } else if (!SameValue(*kept, *value,
-                                  kParameters[static_cast<std::size_t>(i)].decimals)) {
+            } else if (!SameValue(*kept, *value, kParameters[i].decimals)) {
                 differs = true;
             }
         }
         if (!line.note.isEmpty()) {
             if (entry.note.isEmpty()) {
                 entry.note = line.note;
+                found->noteFilled = true;
                 filled = true;
             } else if (entry.note != line.note) {
                 differs = true;
             }
         }
-        if (filled) {
-            BindEntry(update, entry);
-            update.bindValue(kParameterCount + 2, entry.id);
-            if (!update.exec()) {
-                return failed(update);
-            }
-        }
         if (differs) {
             if (result_.conflicting++ < kListedConflicts) {
-                result_.conflicts << date;
+                result_.conflicts << DateText(entry.taken);
             }
         } else if (filled) {
             ++result_.added;
@@ -1284,6 +1275,85 @@ bool JournalDatabase::Import::flush() {
         }
     }
     pending_.clear();
+
+    // The new entries, each through a statement of only the columns it has:
+    // binding a value through QSqlQuery costs more than SQLite takes to store
+    // it, and a probe's line has two or three.
+    for (const qint64 at : added) {
+        const JournalEntry& entry = known.constFind(at)->entry;
+        int columns = entry.note.isEmpty() ? 0 : 1 << kParameterCount;
+        for (std::size_t i = 0; i < kParameterCount; ++i) {
+            columns |= entry.values[i] ? 1 << i : 0;
+        }
+        std::unique_ptr<QSqlQuery>& prepared = inserts_[columns];
+        if (!prepared) {
+            prepared = std::make_unique<QSqlQuery>(db);
+            QSqlQuery& insert = *prepared;
+            QStringList names{QStringLiteral("taken")};
+            for (std::size_t i = 0; i < kParameterCount; ++i) {
+                if (columns & (1 << i)) {
+                    names << QString::fromLatin1(kParameters[i].key);
+                }
+            }
+            if (!entry.note.isEmpty()) {
+                names << QStringLiteral("note");
+            }
+            if (!insert.prepare(QStringLiteral("INSERT INTO entries (") + names.join(u',') +
+                                QStringLiteral(") VALUES (:") + names.join(QStringLiteral(", :")) +
+                                u')')) {
+                return failed(insert);
+            }
+        }
+        // Bound by name: a positional bind makes a name of its own each time.
+        static const std::array<QString, kParameterCount + 2> kNames = [] {
+            std::array<QString, kParameterCount + 2> names;
+            names[0] = QStringLiteral(":taken");
+            for (std::size_t i = 0; i < kParameterCount; ++i) {
+                names[i + 1] = u':' + QString::fromLatin1(kParameters[i].key);
+            }
+            names[kParameterCount + 1] = QStringLiteral(":note");
+            return names;
+        }();
+        QSqlQuery& insert = *prepared;
+        insert.bindValue(kNames[0], DateText(entry.taken));
+        additions_.add(JournalSummaries::kAnyEntry, at, std::nullopt);
+        for (std::size_t i = 0; i < kParameterCount; ++i) {
+            if (entry.values[i]) {
+                insert.bindValue(kNames[i + 1], *entry.values[i]);
+                additions_.add(static_cast<int>(i), at, entry.values[i]);
+            }
+        }
+        if (!entry.note.isEmpty()) {
+            insert.bindValue(kNames[kParameterCount + 1], entry.note);
+        }
+        if (!insert.exec()) {
+            return failed(insert);
+        }
+    }
+    // The stored entries that were filled.
+    QSqlQuery update(db);
+    bool prepared = false;
+    for (auto stored = known.cbegin(); stored != known.cend(); ++stored) {
+        const bool changed =
+            stored->noteFilled ||
+            std::find(stored->filled.begin(), stored->filled.end(), true) != stored->filled.end();
+        if (!stored->stored || !changed) {
+            continue;
+        }
+        if (!prepared && !(prepared = update.prepare(UpdateStatement()))) {
+            return failed(update);
+        }
+        BindEntry(update, stored->entry);
+        update.bindValue(kParameterCount + 2, stored->entry.id);
+        if (!update.exec()) {
+            return failed(update);
+        }
+        for (std::size_t i = 0; i < kParameterCount; ++i) {
+            if (stored->filled[i]) {
+                additions_.add(static_cast<int>(i), stored.key(), stored->entry.values[i]);
+            }
+        }
+    }
     return true;
 }
 
@@ -1292,10 +1362,11 @@ bool JournalDatabase::Import::commit() {
         return false;
     }
     const QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    if (touched_ && !JournalSummaries::Rebuild(db, fromMs_, toMs_, &error_)) {
+    if (!additions_.store(db, &error_)) {
         rollback();
         return false;
     }
+    inserts_.clear();
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("COMMIT"))) {
         error_ = query.lastError().text();

@@ -5,10 +5,13 @@
 #include <QStringList>
 #include <functional>
 #include <limits>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "journal_parameters.h"
+#include "journal_summaries.h"
 
 class QSqlQuery;
 
@@ -176,8 +179,10 @@ public:
         bool open_ = false;
         bool active_ = false;
         std::vector<JournalEntry> pending_;
-        bool touched_ = false;
-        qint64 fromMs_ = 0, toMs_ = 0;
+        // The prepared insert of each set of columns (a bit per parameter,
+        // and one for the note).
+        std::map<int, std::unique_ptr<QSqlQuery>> inserts_;
+        JournalSummaries::Additions additions_;
         ImportResult result_;
         QString error_;
     };

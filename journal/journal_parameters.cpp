@@ -36,7 +36,29 @@ std::optional<double> ParseValue(const QString& text, const QString& separator) 
 }
 
 QString DateText(const QDateTime& taken) {
-    return taken.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    // Written by hand: QDateTime::toString with a format takes microseconds a
+    // call, which an import of a probe's log of 100,000 lines would feel.
+    if (!taken.isValid()) {
+        return {};
+    }
+    const QDate date = taken.date();
+    const QTime time = taken.time();
+    char16_t text[16];
+    auto put = [&text](int at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10) {
+            text[at + i] = static_cast<char16_t>(u'0' + value % 10);
+        }
+    };
+    put(0, date.year(), 4);
+    text[4] = u'-';
+    put(5, date.month(), 2);
+    text[7] = u'-';
+    put(8, date.day(), 2);
+    text[10] = u' ';
+    put(11, time.hour(), 2);
+    text[13] = u':';
+    put(14, time.minute(), 2);
+    return QString(reinterpret_cast<const QChar*>(text), 16);
 }
 
 QDateTime DateFromText(const QString& text) {

@@ -26,34 +26,37 @@ qint64 FloorDiv(qint64 a, qint64 b) {
     return quotient * b > a ? quotient - 1 : quotient;
 }
 
-// The summary of one parameter over one span, as it grows.
-struct Summary {
-    qint64 start = 0;
-    std::optional<double> first, low, high, last;
-    qint64 firstAt = 0;
-    qint64 lastAt = 0;
-    qint64 count = 0;
-
-    // Takes a part in date order: a single value (first = low = high =
-    // last) or the summary of a shorter span.
-    void take(const Summary& part) {
-        if (count == 0) {
-            first = part.first;
-            firstAt = part.firstAt;
-            low = part.low;
-            high = part.high;
-        } else if (part.low) {
-            low = low ? std::min(*low, *part.low) : part.low;
-            high = high ? std::max(*high, *part.high) : part.high;
-        }
-        last = part.last;
-        lastAt = part.lastAt;
-        count += part.count;
-    }
-};
-
 QVariant Nullable(const std::optional<double>& value) {
     return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Double));
+}
+
+// The columns of a summary row but its level, and their placeholders.
+const QString kColumns =
+    QStringLiteral("parameter, start, first, low, high, last, first_at, last_at, n");
+const QString kPlaceholders =
+    QStringLiteral(":parameter, :start, :first, :low, :high, :last, :first_at, :last_at, :n");
+
+// Binds a summary row by name: a positional bind makes a name of its own
+// each time, which thousands of rows feel.
+void Bind(QSqlQuery& query, int parameter, const Summary& summary) {
+    static const QString kParameter = QStringLiteral(":parameter");
+    static const QString kStart = QStringLiteral(":start");
+    static const QString kFirst = QStringLiteral(":first");
+    static const QString kLow = QStringLiteral(":low");
+    static const QString kHigh = QStringLiteral(":high");
+    static const QString kLast = QStringLiteral(":last");
+    static const QString kFirstAt = QStringLiteral(":first_at");
+    static const QString kLastAt = QStringLiteral(":last_at");
+    static const QString kCount = QStringLiteral(":n");
+    query.bindValue(kParameter, parameter);
+    query.bindValue(kStart, summary.start);
+    query.bindValue(kFirst, Nullable(summary.first));
+    query.bindValue(kLow, Nullable(summary.low));
+    query.bindValue(kHigh, Nullable(summary.high));
+    query.bindValue(kLast, Nullable(summary.last));
+    query.bindValue(kFirstAt, summary.firstAt);
+    query.bindValue(kLastAt, summary.lastAt);
+    query.bindValue(kCount, summary.count);
 }
 
 bool Fail(const QSqlQuery& query, QString* error) {
@@ -68,9 +71,9 @@ bool Fail(const QSqlQuery& query, QString* error) {
 class Writer {
 public:
     Writer(const QSqlDatabase& db, Level level) : level_(level), insert_(db) {
-        if (!insert_.prepare(QStringLiteral(
-                "INSERT INTO summaries (level, parameter, start, first, low, high, last, "
-                "first_at, last_at, n) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
+        if (!insert_.prepare(QStringLiteral("INSERT INTO summaries (level, ") + kColumns +
+                             QStringLiteral(") VALUES (%1, ").arg(static_cast<int>(level)) +
+                             kPlaceholders + u')')) {
             prepareError_ = insert_.lastError().text();
         }
     }
@@ -108,16 +111,7 @@ private:
             return false;
         }
         Summary& open = open_[static_cast<std::size_t>(parameter)];
-        insert_.bindValue(0, static_cast<int>(level_));
-        insert_.bindValue(1, parameter);
-        insert_.bindValue(2, open.start);
-        insert_.bindValue(3, Nullable(open.first));
-        insert_.bindValue(4, Nullable(open.low));
-        insert_.bindValue(5, Nullable(open.high));
-        insert_.bindValue(6, Nullable(open.last));
-        insert_.bindValue(7, open.firstAt);
-        insert_.bindValue(8, open.lastAt);
-        insert_.bindValue(9, open.count);
+        Bind(insert_, parameter, open);
         if (!insert_.exec()) {
             return Fail(insert_, error);
         }
@@ -255,10 +249,11 @@ qint64 Start(Level level, qint64 ms) {
     return FloorDiv(ms, Length(level)) * Length(level);
 }
 
-bool Rebuild(const QSqlDatabase& db, qint64 fromMs, qint64 toMs, QString* error) {
-    // Each level from the one below it: the hours from at most an hour of
-    // entries each, a day from 24 hours, a week from 7 days.
-    for (int level = Hour; level < kLevels; ++level) {
+namespace {
+
+// The levels from `first` on, each from the one below it.
+bool RebuildFrom(Level first, const QSqlDatabase& db, qint64 fromMs, qint64 toMs, QString* error) {
+    for (int level = first; level < kLevels; ++level) {
         const auto at = static_cast<Level>(level);
         const qint64 from = Start(at, fromMs);
         const qint64 to = Start(at, toMs) + Length(at);
@@ -272,6 +267,98 @@ bool Rebuild(const QSqlDatabase& db, qint64 fromMs, qint64 toMs, QString* error)
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool Rebuild(const QSqlDatabase& db, qint64 fromMs, qint64 toMs, QString* error) {
+    // The hours from at most an hour of entries each, a day from 24 hours, a
+    // week from 7 days.
+    return RebuildFrom(Hour, db, fromMs, toMs, error);
+}
+
+void Summary::take(const Summary& part) {
+    if (part.count == 0) {
+        return;
+    }
+    if (count == 0) {
+        *this = Summary{start,     part.first,   part.low,    part.high,
+                        part.last, part.firstAt, part.lastAt, part.count};
+        return;
+    }
+    if (part.firstAt < firstAt) {
+        first = part.first;
+        firstAt = part.firstAt;
+    }
+    if (part.lastAt >= lastAt) {
+        last = part.last;
+        lastAt = part.lastAt;
+    }
+    if (part.low) {
+        low = low ? std::min(*low, *part.low) : part.low;
+        high = high ? std::max(*high, *part.high) : part.high;
+    }
+    count += part.count;
+}
+
+void Additions::add(int parameter, qint64 ms, const std::optional<double>& value) {
+    fromMs_ = hours_.empty() ? ms : std::min(fromMs_, ms);
+    toMs_ = hours_.empty() ? ms : std::max(toMs_, ms);
+    const qint64 start = Start(Hour, ms);
+    Summary& hour = hours_[{parameter, start}];
+    hour.start = start;
+    hour.take(Summary{start, value, value, value, value, ms, ms, 1});
+}
+
+bool Additions::store(const QSqlDatabase& db, QString* error) {
+    if (hours_.empty()) {
+        return true;
+    }
+    const qint64 from = Start(Hour, fromMs_);
+    const qint64 to = Start(Hour, toMs_) + Length(Hour);
+    // The stored hours that the values fall into.
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral(
+            "SELECT parameter, start, first, low, high, last, first_at, last_at, n FROM "
+            "summaries WHERE level = 0 AND start >= ? AND start < ?"))) {
+        return Fail(query, error);
+    }
+    query.bindValue(0, from);
+    query.bindValue(1, to);
+    if (!query.exec()) {
+        return Fail(query, error);
+    }
+    while (query.next()) {
+        const auto found = hours_.find({query.value(0).toInt(), query.value(1).toLongLong()});
+        if (found == hours_.end()) {
+            continue;
+        }
+        Summary stored;
+        stored.start = query.value(1).toLongLong();
+        stored.first = Read(query.value(2));
+        stored.low = Read(query.value(3));
+        stored.high = Read(query.value(4));
+        stored.last = Read(query.value(5));
+        stored.firstAt = query.value(6).toLongLong();
+        stored.lastAt = query.value(7).toLongLong();
+        stored.count = query.value(8).toLongLong();
+        found->second.take(stored);
+    }
+    query.finish();
+    QSqlQuery write(db);
+    if (!write.prepare(QStringLiteral("INSERT OR REPLACE INTO summaries (level, ") + kColumns +
+                       QStringLiteral(") VALUES (0, ") + kPlaceholders + u')')) {
+        return Fail(write, error);
+    }
+    for (const auto& [key, hour] : hours_) {
+        Bind(write, key.first, hour);
+        if (!write.exec()) {
+            return Fail(write, error);
+        }
+    }
+    hours_.clear();
+    return RebuildFrom(Day, db, fromMs_, toMs_, error);
 }
 
 }  // namespace JournalSummaries

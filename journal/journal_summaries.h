@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <map>
+#include <optional>
+#include <utility>
 
 class QSqlDatabase;
 
@@ -32,5 +35,35 @@ qint64 Start(Level level, qint64 ms);
 // Makes the summaries of every span that holds a date in [fromMs, toMs]
 // anew from the entries, in the caller's transaction; false with `error`.
 bool Rebuild(const QSqlDatabase& db, qint64 fromMs, qint64 toMs, QString* error);
+
+// The summary of one parameter over one span.
+struct Summary {
+    qint64 start = 0;
+    std::optional<double> first, low, high, last;
+    qint64 firstAt = 0;
+    qint64 lastAt = 0;
+    qint64 count = 0;
+
+    // Takes in a value, or the summary of a shorter span, of any date.
+    void take(const Summary& part);
+};
+
+// Values added to the entries and nothing changed or removed (what an import
+// does): their hours are merged into the stored ones, and the days and weeks
+// of their span are made anew from the hours. This costs the values added,
+// not the entries of their span.
+class Additions {
+public:
+    // A value of a parameter, or (kAnyEntry, nothing) a new entry.
+    void add(int parameter, qint64 ms, const std::optional<double>& value);
+    bool empty() const { return hours_.empty(); }
+    // In the caller's transaction; false with `error`.
+    bool store(const QSqlDatabase& db, QString* error);
+
+private:
+    std::map<std::pair<int, qint64>, Summary> hours_;
+    qint64 fromMs_ = 0;
+    qint64 toMs_ = 0;
+};
 
 }  // namespace JournalSummaries
