@@ -11,8 +11,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <map>
-#include <thread>
 
 #include "journal/journal_database.h"
 #include "journal/journal_summaries.h"
@@ -367,10 +367,13 @@ TEST_F(JournalDatabaseTest, TwoProgramsMakingANewJournalAtOnceMakeOne) {
                 ++writable;
             }
         };
-        std::thread first(make, 0);
-        std::thread second(make, 1);
-        first.join();
-        second.join();
+        // Threads of Qt's own, as the journal's jobs have.
+        const std::unique_ptr<QThread> first(QThread::create(make, 0));
+        const std::unique_ptr<QThread> second(QThread::create(make, 1));
+        first->start();
+        second->start();
+        first->wait();
+        second->wait();
         EXPECT_EQ(writable.load(), 2) << "round " << round;
         JournalDatabase db(file);
         EXPECT_EQ(db.count(), 2) << "round " << round;

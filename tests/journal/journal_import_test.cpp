@@ -242,6 +242,11 @@ class JournalImportDate : public ::testing::TestWithParam<DateCase> {};
 TEST_P(JournalImportDate, IsReadStrictly) {
     const LocalZone zone("MSK-3");
     const DateCase& c = GetParam();
+#ifdef Q_OS_WIN
+    if (QByteArray(c.text).startsWith('-')) {
+        GTEST_SKIP() << "the C library of Windows gives no local time before 1970";
+    }
+#endif
     EXPECT_EQ(Date(ImportDateFromText(QString::fromUtf8(c.text), c.format)),
               QString::fromLatin1(c.expected));
 }

@@ -20,9 +20,9 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
 #include <algorithm>
 #include <iostream>
-#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -903,7 +903,8 @@ TEST_F(JournalTest, TwoConnectionsWriteAtOnceAndTheWindowSeesTheOthersEntries) {
     openForm();
     constexpr int kEach = 100;
     std::atomic<int> otherAdded{0};
-    std::thread other([this, &otherAdded] {
+    // A thread of Qt's own, as the journal's jobs have.
+    const std::unique_ptr<QThread> other(QThread::create([this, &otherAdded] {
         JournalDatabase db(path());
         for (int i = 0; i < kEach; ++i) {
             JournalEntry entry;
@@ -913,7 +914,8 @@ TEST_F(JournalTest, TwoConnectionsWriteAtOnceAndTheWindowSeesTheOthersEntries) {
                 ++otherAdded;
             }
         }
-    });
+    }));
+    other->start();
     int added = 0;
     for (int i = 0; i < kEach; ++i) {
         JournalEntry entry;
@@ -921,7 +923,7 @@ TEST_F(JournalTest, TwoConnectionsWriteAtOnceAndTheWindowSeesTheOthersEntries) {
         entry.values[1] = 8;
         added += form_->database().add(entry) ? 1 : 0;
     }
-    other.join();
+    other->wait();
     EXPECT_EQ(added, kEach);
     EXPECT_EQ(otherAdded.load(), kEach);
     EXPECT_EQ(form_->database().count(), 2 * kEach);
