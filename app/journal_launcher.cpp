@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QJsonObject>
 #include <QPluginLoader>
 #include <QSettings>
 #include <QStandardPaths>
@@ -37,6 +39,28 @@ QStringList JournalLauncher::pluginFolders() {
     return folders;
 }
 
+QString JournalLauncher::refusalOf(const QJsonObject& metaData, const QString& file) {
+    const QString iid = metaData.value(QStringLiteral("IID")).toString();
+    const QString wanted = QStringLiteral(PELAGRUM_JOURNAL_PLUGIN_IID);
+    const QString where = QDir::toNativeSeparators(file);
+    if (iid == wanted) {
+        return {};
+    }
+    if (iid.section(u'/', 0, 0) != wanted.section(u'/', 0, 0)) {
+        return QStringLiteral("%1: не модуль журнала").arg(where);
+    }
+    const QString built = metaData.value(QStringLiteral("MetaData"))
+                              .toObject()
+                              .value(QStringLiteral("programVersion"))
+                              .toString();
+    return QStringLiteral(
+               "%1: модуль журнала другой версии (интерфейс %2%3), а Pelagrum %4 "
+               "нужен интерфейс %5. Переустановите Pelagrum.")
+        .arg(where, iid.section(u'/', -1),
+             built.isEmpty() ? QString() : QStringLiteral(", собран с Pelagrum %1").arg(built),
+             QStringLiteral(PELAGRUM_VERSION), wanted.section(u'/', -1));
+}
+
 bool JournalLauncher::load() {
     if (plugin_) {
         return true;
@@ -47,6 +71,16 @@ bool JournalLauncher::load() {
         // The loader adds the platform's suffix (.so, .dll). It is never
         // unloaded: the window's code stays while the program runs.
         QPluginLoader loader(QDir(folder).filePath(QStringLiteral("pelagrum_journal")));
+        if (!QFileInfo::exists(loader.fileName())) {
+            continue;
+        }
+        // The metadata is read without loading the plugin: one built for
+        // another interface is never loaded.
+        const QString refusal = refusalOf(loader.metaData(), loader.fileName());
+        if (!refusal.isEmpty()) {
+            errors << refusal;
+            continue;
+        }
         if (QObject* instance = loader.instance()) {
             plugin_ = qobject_cast<JournalPlugin*>(instance);
             if (plugin_) {
@@ -54,7 +88,7 @@ bool JournalLauncher::load() {
             }
             errors << QStringLiteral("%1: не модуль журнала")
                           .arg(QDir::toNativeSeparators(loader.fileName()));
-        } else if (QFileInfo::exists(loader.fileName())) {
+        } else {
             errors << loader.errorString();
         }
     }

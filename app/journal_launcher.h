@@ -5,6 +5,7 @@
 
 #include "plugin_api/journal_host.h"
 
+class QJsonObject;
 class QSettings;
 class TMainForm;
 
@@ -28,6 +29,11 @@ public:
     // install tree's plugin folder beside it, $PELAGRUM_PLUGIN_DIR (an
     // absolute path only), the build tree's output folder.
     static QStringList pluginFolders();
+    // Why the plugin of this metadata (QPluginLoader::metaData(), read before
+    // the plugin is loaded) at `file` is not loaded: another interface version
+    // than this program's (the IID's last part), or no journal at all.
+    // Empty when it may be loaded.
+    static QString refusalOf(const QJsonObject& metaData, const QString& file);
 
     QString applicationTitle() const override;
     QString decimalSeparator() const override;

@@ -10,7 +10,7 @@
 
 class JournalPluginEntry : public QObject, public JournalPlugin {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID PELAGRUM_JOURNAL_PLUGIN_IID)
+    Q_PLUGIN_METADATA(IID PELAGRUM_JOURNAL_PLUGIN_IID FILE "journal.json")
     Q_INTERFACES(JournalPlugin)
 public:
     QWidget* openJournal(JournalHost* host) override {

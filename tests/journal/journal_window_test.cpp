@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QJsonObject>
 #include <QMenu>
+#include <QPluginLoader>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -16,8 +18,10 @@
 #include "app/application.h"
 #include "app/journal_launcher.h"
 #include "app/main_form.h"
+#include "config.h"
 #include "gui_test_support.h"
 #include "journal/journal_database.h"
+#include "plugin_api/journal_host.h"
 #include "settings/program_settings.h"
 #include "ui/numeric_field.h"
 
@@ -202,6 +206,41 @@ TEST(JournalPlugin, IsLookedForBesideTheProgramThenWhereTheVariableSaysThenInThe
     folders = JournalLauncher::pluginFolders();
     EXPECT_FALSE(folders.contains(QStringLiteral("plugins")));
     qputenv("PELAGRUM_PLUGIN_DIR", before.toLocal8Bit());
+}
+
+// The plugin says which interface it was built for and with which program;
+// the program reads that before loading it, and refuses another version.
+TEST(JournalPlugin, SaysWhatItIsAndAnotherVersionIsRefused) {
+    QPluginLoader loader(QDir(QStringLiteral(PELAGRUM_PLUGIN_BUILD_DIR))
+                             .filePath(QStringLiteral("pelagrum_journal")));
+    const QJsonObject meta = loader.metaData();
+    EXPECT_EQ(meta.value(QStringLiteral("IID")).toString(),
+              QStringLiteral(PELAGRUM_JOURNAL_PLUGIN_IID));
+    const QJsonObject own = meta.value(QStringLiteral("MetaData")).toObject();
+    EXPECT_EQ(own.value(QStringLiteral("name")).toString(),
+              QStringLiteral("Pelagrum measurement journal"));
+    EXPECT_EQ(own.value(QStringLiteral("programVersion")).toString(),
+              QStringLiteral(PELAGRUM_VERSION));
+    EXPECT_FALSE(loader.isLoaded());  // read without loading it
+    EXPECT_EQ(JournalLauncher::refusalOf(meta, loader.fileName()), QString());
+
+    const QString file = QStringLiteral("/opt/pelagrum/pelagrum_journal.so");
+    QJsonObject older = meta;
+    older.insert(QStringLiteral("IID"), QStringLiteral("example.pelagrum.JournalPlugin/1"));
+    QJsonObject olderOwn = own;
+    olderOwn.insert(QStringLiteral("programVersion"), QStringLiteral("1.2.0"));
+    older.insert(QStringLiteral("MetaData"), olderOwn);
+    const QString refusal = JournalLauncher::refusalOf(older, file);
+    EXPECT_TRUE(refusal.startsWith(QDir::toNativeSeparators(file))) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("интерфейс 1, собран с Pelagrum 1.2.0")))
+        << refusal.toStdString();
+    EXPECT_TRUE(
+        refusal.contains(QStringLiteral("нужен интерфейс %1")
+                             .arg(QStringLiteral(PELAGRUM_JOURNAL_PLUGIN_IID).section(u'/', -1))));
+    QJsonObject foreign = meta;
+    foreign.insert(QStringLiteral("IID"), QStringLiteral("org.example.Other/2"));
+    EXPECT_TRUE(
+        JournalLauncher::refusalOf(foreign, file).endsWith(QStringLiteral("не модуль журнала")));
 }
 
 TEST(JournalSettings, AreThoseOfTheProgramAndOffWithThem) {
