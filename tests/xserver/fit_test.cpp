@@ -1,3 +1,14 @@
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <algorithm>
+
+#include "app/application.h"
+#include "app/main_form.h"
 #include "desktop_test.h"
 #include "fit_check.h"
 
@@ -10,6 +21,43 @@ using Fit = DesktopTest;
 TEST_F(Fit, EveryPageShowsItsControlsWhole) {
     startProgram();
     ExpectEveryPageFits([this](int section) { showSection(section); });
+}
+
+// The journal window, the first time it opens, lies inside the screen's
+// free area (centred on the main window) with every column of its table in
+// view on a 1280 × 1024 screen.
+TEST_F(Fit, TheJournalWindowFirstFitsTheScreenWithEveryColumnInView) {
+    startProgram();
+    MainForm->findChild<QAction*>(QStringLiteral("JournalMenuItem"))->trigger();
+    QWidget* journal = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        journal = window->objectName() == QStringLiteral("JournalForm") ? window : journal;
+    }
+    ASSERT_NE(journal, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([journal] { return journal->isActiveWindow(); }, 10000));
+    const QRect available = journal->screen()->availableGeometry();
+    ASSERT_EQ(journal->screen()->geometry().size(), QSize(1280, 1024));
+    // The window manager's frame is in place once the frame is wider.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [journal] { return journal->frameGeometry().width() > journal->width(); }, 10000));
+    EXPECT_TRUE(available.contains(journal->frameGeometry()))
+        << journal->frameGeometry().x() << "," << journal->frameGeometry().y() << " "
+        << journal->frameGeometry().width() << "x" << journal->frameGeometry().height();
+    auto* table = Find<QTableView>(journal, "JournalTable");
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column) {
+        EXPECT_GE(header->sectionViewportPosition(column), 0) << column;
+        EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
+                  table->viewport()->width())
+            << column;
+    }
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+    // Centred on the main window as far as the screen allows (the frame's
+    // size is guessed before the window manager gives it: a few pixels).
+    const QRect frame = journal->frameGeometry();
+    const int centred = std::clamp(MainForm->frameGeometry().center().x() - frame.width() / 2,
+                                   available.left(), available.right() + 1 - frame.width());
+    EXPECT_LE(std::abs(frame.left() - centred), 10) << frame.left() << " " << centred;
 }
 
 }  // namespace
