@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "calc/convert/unit_conversions.h"
 #include "pages/page_engine.h"
 #include "pages/sections.h"
 #include "ui/page_builder.h"
+#include "ui/result_field.h"
 
 namespace {
 
@@ -80,6 +82,11 @@ const ConverterGroup kConverters[] = {
 
 constexpr int kUnitWidth = 76;
 
+// The fields show values of up to seven digits before the separator whole.
+constexpr int kIntegerDigits = 7;
+// QLineEdit scrolls a text that leaves no room for the cursor after it.
+constexpr int kCursorWidth = 1;
+
 QFont SerifFont(int pixelSize, bool bold) {
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);
@@ -88,11 +95,20 @@ QFont SerifFont(int pixelSize, bool bold) {
     return font;
 }
 
+// The width at which `field` shows its widest value (kIntegerDigits nines,
+// its decimals, a minus sign) without scrolling it: the line edit's own
+// margins and frame (LineEditWidthFor) and the cursor's pixel after the text.
+int FieldWidth(const NumericField* field) {
+    const long double widest =
+        -(std::pow(10.0L, kIntegerDigits) - std::pow(10.0L, -field->settings().decimal));
+    return LineEditWidthFor(field, field->textFor(widest)) + kCursorWidth;
+}
+
 NumericField* AddField(const NumericSpec& settings, const char* unit, QGroupBox* box,
                        QHBoxLayout* row) {
     NumericField* field = MakeNumericField(settings, box);
     field->setFont(SerifFont(24, false));
-    field->setFixedSize(105, 35);
+    field->setFixedSize(FieldWidth(field), 35);
     QLabel* label = MakeFieldLabel(QString::fromUtf8(unit), field, box);
     QFont unitFont = label->font();
     unitFont.setPixelSize(16);
