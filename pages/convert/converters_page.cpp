@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "calc/convert/unit_conversions.h"
 #include "pages/page_engine.h"
 #include "pages/sections.h"
+#include "ui/locale_settings.h"
 #include "ui/page_builder.h"
 #include "ui/result_field.h"
 
@@ -95,13 +97,24 @@ QFont SerifFont(int pixelSize, bool bold) {
     return font;
 }
 
-// The width at which `field` shows its widest value (kIntegerDigits nines,
-// its decimals, a minus sign) without scrolling it: the line edit's own
-// margins and frame (LineEditWidthFor) and the cursor's pixel after the text.
+// The most decimals of any field.
+int MostDecimals() {
+    int most = 0;
+    for (const ConverterGroup& group : kConverters) {
+        most = std::max({most, group.left.decimal, group.right.decimal});
+    }
+    return most;
+}
+
+// The width at which `field` shows the widest value of any field
+// (kIntegerDigits nines, the most decimals, a minus sign) without scrolling
+// it: the line edit's own margins and frame (LineEditWidthFor) and the
+// cursor's pixel after the text. Every field has this width, so that the
+// groups' buttons and units line up.
 int FieldWidth(const NumericField* field) {
-    const long double widest =
-        -(std::pow(10.0L, kIntegerDigits) - std::pow(10.0L, -field->settings().decimal));
-    return LineEditWidthFor(field, field->textFor(widest)) + kCursorWidth;
+    const int decimals = MostDecimals();
+    const long double widest = -(std::pow(10.0L, kIntegerDigits) - std::pow(10.0L, -decimals));
+    return LineEditWidthFor(field, FormatFixedText(widest, 15, decimals)) + kCursorWidth;
 }
 
 NumericField* AddField(const NumericSpec& settings, const char* unit, QGroupBox* box,

@@ -135,7 +135,8 @@ TEST_F(ConvertersPageTest, RoundTripsThroughTheFields) {
 
 // Each field shows a value of seven digits before the separator whole, with
 // a sign and its decimals, whether typed or converted into it: none is
-// scrolled out of sight at the left. The groups still fit the page.
+// scrolled out of sight at the left. The groups still fit the page, their
+// buttons and right fields one above the other.
 TEST_F(ConvertersPageTest, EveryFieldShowsSevenDigitsWhole) {
     for (const Row& row : kRows) {
         for (const char* name : {row.left, row.right}) {
@@ -162,6 +163,11 @@ TEST_F(ConvertersPageTest, EveryFieldShowsSevenDigitsWhole) {
     for (const QGroupBox* box : page->findChildren<QGroupBox*>()) {
         EXPECT_TRUE(page->rect().contains(QRect(box->mapTo(page, QPoint()), box->size())))
             << box->title().toStdString();
+    }
+    const auto left = [page](const QWidget* widget) { return widget->mapTo(page, QPoint()).x(); };
+    for (const Row& row : kRows) {
+        EXPECT_EQ(left(button(row.forward)), left(button(kTemperature.forward))) << row.forward;
+        EXPECT_EQ(left(field(row.right)), left(field(kTemperature.right))) << row.right;
     }
 }
 
