@@ -10,17 +10,20 @@
 
 namespace {
 
+// A label at `rect`, made larger where its font needs more room for its
+// text and shadow: a font taller than the one it was laid out for (a serif
+// face other than Times New Roman) would have its descenders cut off.
 ShadowLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect rect,
                        int pixelSize, int shadow) {
     auto* label = new ShadowLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(rect);
     QFont font(QStringLiteral("Times New Roman"));
     font.setPixelSize(pixelSize);
     font.setBold(true);
     label->setFont(font);
     label->setTextColor(Qt::white);
     label->setShadow(Qt::black, shadow);
+    label->setGeometry(QRect(rect.topLeft(), rect.size().expandedTo(label->sizeHint())));
     return label;
 }
 
@@ -48,8 +51,13 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     auto* ok = new QPushButton(QStringLiteral("ОК"), this);
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setGeometry(276, 104, 75, 25);
-    ok->setAutoDefault(false);
+    // Enter closes the window as Esc does.
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TAboutForm::Button1Click);
+
+    // The last line, raised where its font is taller than the design's, so
+    // that it ends no lower than the button, inside the window.
+    credit->move(credit->x(), qMin(credit->y(), ok->geometry().bottom() + 1 - credit->height()));
 }
 
 void TAboutForm::showEvent(QShowEvent* event) {

@@ -3,18 +3,18 @@
 #include <QApplication>
 #include <QIcon>
 #include <QIconEngine>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
-#include <QTranslator>
 #include <QtGlobal>
 #include <cfenv>
 #include <iterator>
+#include <memory>
 
 #include "about_form.h"
+#include "interface_texts.h"
 #include "main_form.h"
 #include "online/new_version_form.h"
 #include "settings/program_settings.h"
@@ -26,9 +26,9 @@ TNewVersionForm* NewVersionForm = nullptr;
 
 namespace {
 
-// Qt's own texts (context menus, standard buttons), installed while the
-// windows live.
-QTranslator* QtTexts = nullptr;
+// Qt's own texts (context menus, standard buttons, file dialogs) and the
+// program's, installed while the windows live.
+std::unique_ptr<InterfaceTexts> Texts;
 
 // The program's icon in the sizes drawn for it, each read only when a window
 // asks for it. QIcon::addFile reads every file at once, which would cost
@@ -105,14 +105,8 @@ void InitApplication(QApplication& application) {
     QApplication::setWindowIcon(ProgramIcon());
 
     // The interface is Russian whatever the locale: so are Qt's own texts.
-    if (!QtTexts) {
-        QtTexts = new QTranslator(&application);
-        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        if (QtTexts->load(QStringLiteral("qtbase_ru"), folder)) {
-            QApplication::installTranslator(QtTexts);
-        } else {
-            qWarning("Qt's Russian texts (qtbase_ru) are missing from %s", qPrintable(folder));
-        }
+    if (!Texts) {
+        Texts = std::make_unique<InterfaceTexts>(QStringLiteral("ru"));
     }
 
     SetAppLocale(LocaleSettings::FromLocale(QLocale::system()));
@@ -137,9 +131,5 @@ void ShutdownApplication() {
     AboutForm = nullptr;
     delete MainForm;
     MainForm = nullptr;
-    if (QtTexts) {
-        QApplication::removeTranslator(QtTexts);
-        delete QtTexts;
-        QtTexts = nullptr;
-    }
+    Texts.reset();
 }

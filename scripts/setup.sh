@@ -11,6 +11,10 @@ PELAGRUM_PACKAGES=(
     ninja-build
     g++
     qt6-base-dev
+    # Qt Linguist's lrelease, which compiles the program's own translations
+    # (translations/*.ts), and its CMake functions.
+    qt6-tools-dev
+    qt6-l10n-tools
     # The measurement journal's database (Qt's SQLite driver).
     libqt6sql6-sqlite
     fonts-dejavu-core

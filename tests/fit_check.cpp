@@ -12,8 +12,11 @@
 
 #include "app/application.h"
 #include "app/main_form.h"
+#include "line_edit_fit.h"
 #include "pages/sections.h"
+#include "ui/locale_settings.h"
 #include "ui/money_field.h"
+#include "ui/numeric_field.h"
 #include "ui/result_field.h"
 
 namespace {
@@ -65,6 +68,16 @@ void ExpectEveryPageFits(const std::function<void(int section)>& showSection) {
                 const QRect box(widget->mapTo(page, QPoint()), widget->size());
                 EXPECT_TRUE(page->rect().contains(box)) << Name(widget) << " lies outside its page";
                 if (fixedSizes) {
+                    // The converters keep their designed heights; each field
+                    // shows seven digits before the separator, a sign and
+                    // its decimals whole.
+                    if (auto* field = qobject_cast<NumericField*>(widget)) {
+                        const QString widest = QStringLiteral("-9999999") +
+                                               AppLocale().decimalSeparator +
+                                               QString(field->settings().decimal, u'9');
+                        EXPECT_LE(TextNeeds(field, widest), TextRoom(field))
+                            << Name(widget) << " too narrow for " << widest.toStdString();
+                    }
                     continue;
                 }
                 const QSize needed = widget->minimumSizeHint().expandedTo(widget->minimumSize());

@@ -6,6 +6,7 @@
 // real platform (a window manager's frame, real fonts), shows all of its
 // controls inside the page, none squeezed below what it needs to show its
 // text, the closed lists their longest item and the results their widest
-// text. The converters keep their designed fixed sizes. `showSection`
-// brings a section in the way the platform's test does it.
+// text. The converters keep their designed heights, and their fields show
+// seven digits before the separator whole. `showSection` brings a section in
+// the way the platform's test does it.
 void ExpectEveryPageFits(const std::function<void(int section)>& showSection);

@@ -1,5 +1,7 @@
 #include "specific_gravity.h"
 
+#include <cmath>
+
 #include "seawater.h"
 
 namespace {
@@ -63,4 +65,17 @@ std::optional<GravityReading> ReadSpecificGravity(long double reading,
     }
     const long double salinity = SalinityOfDensity(density, temperature);
     return GravityReading{salinity, density, SpecificGravity25(salinity)};
+}
+
+AcceptedReadings AcceptedReadingsAt(long double sampleTemperature, GravityScale scale,
+                                    bool compensated, int decimals) {
+    const long double reference = ReferenceTemperature(scale);
+    const long double temperature = compensated ? reference : sampleTemperature;
+    const long double correction =
+        compensated ? 1 : 1 - ((temperature - reference) * kGlassCorrection);
+    // The density of a reading of 1, as ReadSpecificGravity finds it.
+    const long double unit = SeawaterDensity(0, reference) * correction;
+    const long double step = std::pow(10.0L, decimals);
+    return {std::ceil((SeawaterDensity(kLowestSalinity, temperature) / unit) * step) / step,
+            std::floor((SeawaterDensity(kHighestSalinity, temperature) / unit) * step) / step};
 }

@@ -37,3 +37,22 @@ struct GravityReading {
 std::optional<GravityReading> ReadSpecificGravity(long double reading,
                                                   long double sampleTemperature, GravityScale scale,
                                                   bool compensated);
+
+// The sample temperatures (°C) the page takes, and the readings of four
+// decimals that ReadSpecificGravity accepts at one of them on some scale,
+// compensated or not: the range of the page's fields.
+inline constexpr long double kLowestSampleTemperature = -2;
+inline constexpr long double kHighestSampleTemperature = 35;
+inline constexpr long double kLowestGravityReading = 0.9955L;
+inline constexpr long double kHighestGravityReading = 1.0362L;
+
+// The readings ReadSpecificGravity accepts for a sample at
+// `sampleTemperature` °C on `scale`, as an instrument with `decimals` decimal
+// places shows them: the lowest is the reading of pure water, the highest
+// that of 42 psu, each rounded towards the other, so that both are accepted.
+struct AcceptedReadings {
+    long double lowest;
+    long double highest;
+};
+AcceptedReadings AcceptedReadingsAt(long double sampleTemperature, GravityScale scale,
+                                    bool compensated, int decimals);

@@ -7,11 +7,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "calc/convert/unit_conversions.h"
 #include "pages/page_engine.h"
 #include "pages/sections.h"
+#include "ui/locale_settings.h"
 #include "ui/page_builder.h"
+#include "ui/result_field.h"
 
 namespace {
 
@@ -80,6 +84,11 @@ const ConverterGroup kConverters[] = {
 
 constexpr int kUnitWidth = 76;
 
+// The fields show values of up to seven digits before the separator whole.
+constexpr int kIntegerDigits = 7;
+// QLineEdit scrolls a text that leaves no room for the cursor after it.
+constexpr int kCursorWidth = 1;
+
 QFont SerifFont(int pixelSize, bool bold) {
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);
@@ -88,11 +97,31 @@ QFont SerifFont(int pixelSize, bool bold) {
     return font;
 }
 
+// The most decimals of any field.
+int MostDecimals() {
+    int most = 0;
+    for (const ConverterGroup& group : kConverters) {
+        most = std::max({most, group.left.decimal, group.right.decimal});
+    }
+    return most;
+}
+
+// The width at which `field` shows the widest value of any field
+// (kIntegerDigits nines, the most decimals, a minus sign) without scrolling
+// it: the line edit's own margins and frame (LineEditWidthFor) and the
+// cursor's pixel after the text. Every field has this width, so that the
+// groups' buttons and units line up.
+int FieldWidth(const NumericField* field) {
+    const int decimals = MostDecimals();
+    const long double widest = -(std::pow(10.0L, kIntegerDigits) - std::pow(10.0L, -decimals));
+    return LineEditWidthFor(field, FormatFixedText(widest, 15, decimals)) + kCursorWidth;
+}
+
 NumericField* AddField(const NumericSpec& settings, const char* unit, QGroupBox* box,
                        QHBoxLayout* row) {
     NumericField* field = MakeNumericField(settings, box);
     field->setFont(SerifFont(24, false));
-    field->setFixedSize(105, 35);
+    field->setFixedSize(FieldWidth(field), 35);
     QLabel* label = MakeFieldLabel(QString::fromUtf8(unit), field, box);
     QFont unitFont = label->font();
     unitFont.setPixelSize(16);

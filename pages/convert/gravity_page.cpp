@@ -6,6 +6,8 @@
 #include "calc/convert/specific_gravity.h"
 #include "pages/page_engine.h"
 #include "pages/sections.h"
+#include "ui/locale_settings.h"
+#include "ui/messages.h"
 
 namespace {
 
@@ -14,19 +16,41 @@ enum Group { Scale };
 enum Check { Compensated };
 enum Result { Salinity, Density, Gravity };
 
+constexpr int kReadingDecimals = 4;
+
+// A reading outside 0 to 42 psu at the sample's temperature: instead of the
+// engine's refusal, the readings that the scale and the temperature chosen
+// accept, in the field's decimals.
+void ShowReadingsAccepted(const PageInputs& in) {
+    const bool compensated = in.checked(Compensated);
+    const AcceptedReadings accepted = AcceptedReadingsAt(
+        in.number(Temperature), in.option<GravityScale>(Scale), compensated, kReadingDecimals);
+    const QString text = compensated
+                             ? QStringLiteral(
+                                   "При этой шкале показание прибора с термокомпенсацией "
+                                   "должно быть от %1 до %2 (от пресной воды до 42 psu).")
+                             : QStringLiteral(
+                                   "При этой шкале и температуре пробы показание должно быть "
+                                   "от %1 до %2 (от пресной воды до 42 psu).");
+    ShowProgramMessage(text.arg(FormatFixedText(accepted.lowest, 8, kReadingDecimals),
+                                FormatFixedText(accepted.highest, 8, kReadingDecimals)));
+}
+
 const PageDescription kGravityPage = {
     // The check box's caption sets the width of the inputs' column.
     .items =
         {
-            NumericSpec{"SgReadingEdit", "Показание (удельный вес):", kFloat, 1.0264L, 1, 1.05L,
-                        0.0005L, 4},
+            // Every reading some sample and scale make sense of.
+            NumericSpec{"SgReadingEdit", "Показание (удельный вес):", kFloat, 1.0264L,
+                        kLowestGravityReading, kHighestGravityReading, 0.0005L, kReadingDecimals},
             OptionGroupSpec{"Шкала прибора:",
                             {{"SgScale2525Radio", "25/25 °C", int(GravityScale::At25C), true},
                              {"SgScale2020Radio", "20/20 °C", int(GravityScale::At20C)},
                              {"SgScale6060Radio", "60/60 °F", int(GravityScale::At60F)}}},
             CheckSpec{"SgCompensatedCheck",
                       "Прибор с термокомпенсацией (рефрактометр, электронный ареометр)"},
-            NumericSpec{"SgTempEdit", "Температура пробы (°C):", kFloat, 25.0L, -2, 35, 0.5L, 1},
+            NumericSpec{"SgTempEdit", "Температура пробы (°C):", kFloat, 25.0L,
+                        kLowestSampleTemperature, kHighestSampleTemperature, 0.5L, 1},
             NextColumn{},
             ButtonSpec{"SgCalculateButton"},
             PageResultSpec{"SgSalinityResult", "Соленость (psu):", {2}},
@@ -49,7 +73,8 @@ const PageDescription kGravityPage = {
                 ReadSpecificGravity(in.number(Reading), in.number(Temperature),
                                     in.option<GravityScale>(Scale), in.checked(Compensated));
             if (!reading) {
-                return Outcome::Refused;  // outside 0 to 42 psu
+                ShowReadingsAccepted(in);  // outside 0 to 42 psu
+                return Outcome::Done;
             }
             out.write(Salinity, reading->salinity);
             out.write(Density, reading->density);

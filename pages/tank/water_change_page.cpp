@@ -68,8 +68,9 @@ const PageDescription kGroup = {
         {
             NumericSpec{"WcTankVolumeEdit", "Объем воды в системе (л.):", kInteger, 300, 0, 1000000,
                         10},
-            NumericSpec{"WcChangeVolumeEdit", "Объем одной подмены (л.):", kInteger, 30, 0, 1000000,
-                        5},
+            // To a tenth of a litre (a bucket of 20,5 l).
+            NumericSpec{"WcChangeVolumeEdit", "Объем одной подмены (л.):", kFloat, 30.0L, 0,
+                        1000000, 5, 1},
             NumericSpec{"WcCurrentEdit", "Концентрация сейчас (мг/л):", kFloat, 20.00L, 0, 10000, 1,
                         2},
             NumericSpec{"WcNewWaterEdit", "Концентрация в новой воде (мг/л):", kFloat, 0.00L, 0,

@@ -281,7 +281,7 @@ TEST_F(StartUp, AboutWindowIsModalAndItsCreditLineKeepsItOpen) {
                     EXPECT_EQ(Find<ShadowLabel>(AboutForm, "RxLabel3")->shadowSize(), 5);
                     auto* credit = Find<ShadowLabel>(AboutForm, "RxLabel1");
                     EXPECT_EQ(credit->text(), CreditLine());
-                    EXPECT_EQ(credit->geometry(), QRect(8, 110, 154, 19));
+                    EXPECT_EQ(credit->x(), 8);
                     Click(credit);
                     EXPECT_TRUE(AboutForm->isVisible()) << "the credit line leaves the window open";
                     auto* ok = Find<QPushButton>(AboutForm, "Button1");
@@ -294,6 +294,45 @@ TEST_F(StartUp, AboutWindowIsModalAndItsCreditLineKeepsItOpen) {
     EXPECT_FALSE(AboutForm->isVisible());
     // Back in the main window: the activation that follows changes nothing.
     EXPECT_EQ(window()->frameGeometry(), QRect(100, 100, 800, 600));
+}
+
+// Every line shows its text and shadow whole, inside the window, in the
+// fonts of this system: the last one, the credit line, ends no lower than
+// the button and starts below the version.
+TEST_F(StartUp, AboutWindowShowsEveryLineWhole) {
+    AnswerModal(
+        [this] { Find<QAction>(window(), "N3")->trigger(); },
+        [](QWidget* dialog) {
+            for (const char* name : {"RxLabel2", "RxLabel3", "RxLabel1"}) {
+                const auto* label = Find<ShadowLabel>(dialog, name);
+                ASSERT_NE(label, nullptr);
+                const QRect box = label->geometry();
+                EXPECT_TRUE(dialog->rect().contains(box))
+                    << name << " leaves the window: " << box.x() << "," << box.y() << " "
+                    << box.width() << "x" << box.height();
+                EXPECT_GE(box.width(), label->sizeHint().width()) << name;
+                EXPECT_GE(box.height(), label->sizeHint().height()) << name;
+            }
+            const QRect credit = Find<ShadowLabel>(dialog, "RxLabel1")->geometry();
+            EXPECT_LE(credit.bottom(), Find<QPushButton>(dialog, "Button1")->geometry().bottom());
+            const QRect version = Find<ShadowLabel>(dialog, "RxLabel3")->geometry();
+            const QFontMetrics metrics = Find<ShadowLabel>(dialog, "RxLabel3")->fontMetrics();
+            EXPECT_GE(credit.top(), version.top() + metrics.height());
+        });
+}
+
+// Enter (either key) closes the About window, as Esc does.
+TEST_F(StartUp, EnterClosesTheAboutWindowAsEscapeDoes) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        bool closed = false;
+        AnswerModal([this] { Find<QAction>(window(), "N3")->trigger(); },
+                    [&](QWidget* dialog) {
+                        QTest::keyClick(dialog, key);
+                        closed = !dialog->isVisible();
+                    });
+        EXPECT_TRUE(closed) << QKeySequence(key).toString().toStdString();
+        EXPECT_FALSE(AboutForm->isVisible());
+    }
 }
 
 }  // namespace

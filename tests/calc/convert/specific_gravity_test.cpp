@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -148,6 +149,71 @@ TEST(SpecificGravity, ImpossibleReadingsAreRefusedWithoutAFault) {
             << static_cast<double>(reading);
         EXPECT_FALSE(read) << static_cast<double>(reading);
     }
+}
+
+// The readings said to be accepted, against the equation of state worked in
+// exact fractions (the readings of pure water and of 42 psu, rounded towards
+// each other to four decimals).
+TEST(SpecificGravity, AcceptedReadingsAsShown) {
+    const struct {
+        long double temperature;
+        GravityScale scale;
+        bool compensated;
+        const char* lowest;
+        const char* highest;
+    } cases[] = {
+        {25, k25, false, "1,0000", "1,0316"},  {25, k25, true, "1,0000", "1,0316"},
+        {35, k60F, false, "0,9955", "1,0266"}, {-2, k25, false, "1,0020", "1,0362"},
+        {28, k25, false, "0,9993", "1,0307"},  {-2, k20, false, "1,0010", "1,0351"},
+        {35, k25, false, "0,9973", "1,0284"},  {20, k25, false, "1,0011", "1,0330"},
+        {10, k60F, true, "1,0000", "1,0322"},  {22, k20, false, "0,9997", "1,0314"},
+    };
+    for (const auto& c : cases) {
+        const AcceptedReadings accepted =
+            AcceptedReadingsAt(c.temperature, c.scale, c.compensated, 4);
+        EXPECT_EQ(FormatFixed(accepted.lowest, 8, 4, ","), c.lowest)
+            << static_cast<double>(c.temperature) << " " << static_cast<int>(c.scale);
+        EXPECT_EQ(FormatFixed(accepted.highest, 8, 4, ","), c.highest)
+            << static_cast<double>(c.temperature) << " " << static_cast<int>(c.scale);
+    }
+}
+
+// At every sample temperature of one decimal the page takes, on every scale,
+// compensated or not, the readings said to be accepted are, and one step of
+// the last decimal beyond either is refused; together they span the page's
+// range of readings exactly.
+TEST(SpecificGravity, AcceptedReadingsAreTheEdgesOfWhatIsRead) {
+    const auto accepted = [](long double reading, long double temperature, GravityScale scale,
+                             bool compensated) {
+        return ReadSpecificGravity(reading, temperature, scale, compensated).has_value();
+    };
+    long double lowest = kHighestGravityReading;
+    long double highest = kLowestGravityReading;
+    for (int tenths = static_cast<int>(kLowestSampleTemperature * 10);
+         tenths <= static_cast<int>(kHighestSampleTemperature * 10); ++tenths) {
+        const long double temperature = tenths / 10.0L;
+        for (const GravityScale scale : {k25, k20, k60F}) {
+            for (const bool compensated : {false, true}) {
+                const AcceptedReadings edges =
+                    AcceptedReadingsAt(temperature, scale, compensated, 4);
+                const long double low = std::round(edges.lowest * 10000);
+                const long double high = std::round(edges.highest * 10000);
+                SCOPED_TRACE(std::to_string(static_cast<double>(temperature)) + " °C, scale " +
+                             std::to_string(static_cast<int>(scale)) +
+                             (compensated ? ", compensated" : ""));
+                EXPECT_EQ(edges.lowest, low / 10000);
+                EXPECT_EQ(edges.highest, high / 10000);
+                EXPECT_TRUE(accepted(low / 10000, temperature, scale, compensated));
+                EXPECT_FALSE(accepted((low - 1) / 10000, temperature, scale, compensated));
+                EXPECT_TRUE(accepted(high / 10000, temperature, scale, compensated));
+                EXPECT_FALSE(accepted((high + 1) / 10000, temperature, scale, compensated));
+                lowest = std::min(lowest, edges.lowest);
+                highest = std::max(highest, edges.highest);
+            }
+        }
+    }
+    EXPECT_EQ(lowest, kLowestGravityReading);
+    EXPECT_EQ(highest, kHighestGravityReading);
 }
 
 }  // namespace

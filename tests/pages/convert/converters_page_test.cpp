@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "convert_page_test.h"
+#include "line_edit_fit.h"
 #include "ui/numeric_field.h"
 
 namespace {
@@ -23,6 +24,7 @@ const Row kVolume = {"ConvertVolLRxSpinEdit", "ConvertVolGRxSpinEdit", "BitBtn9"
 const Row kMass = {"ConvertMassGRxSpinEdit", "ConvertMassOzRxSpinEdit", "BitBtn11", "BitBtn12"};
 const Row kLength = {"ConvertLenghtSRxSpinEdit", "ConvertLenghtDRxSpinEdit", "BitBtn13",
                      "BitBtn14"};
+const Row kRows[] = {kTemperature, kAlkalinity, kVolume, kMass, kLength};
 
 class ConvertersPageTest : public ConvertPageTest {
 protected:
@@ -113,6 +115,7 @@ TEST_F(ConvertersPageTest, RoundTripsThroughTheFields) {
         {kMass, "1000,0", "35,3", "1000,7"},
         {kMass, "-1000,0", "-35,3", "-1000,7"},
         {kLength, "100,00", "39,37", "100,00"},
+        {kVolume, "99999,0", "26416,9", "99998,8"},
         // More integer digits than the text's 15 significant digits allow
         // are written in the scientific layout.
         {kVolume, "1E20", "2,64172E19", "9,9999933052E19"},
@@ -127,6 +130,44 @@ TEST_F(ConvertersPageTest, RoundTripsThroughTheFields) {
         Click(button(c.row.backward));
         EXPECT_EQ(right->text(), c.right) << c.row.right;
         EXPECT_EQ(left->text(), c.back) << c.row.right << " " << c.right;
+    }
+}
+
+// Each field shows a value of seven digits before the separator whole, with
+// a sign and its decimals, whether typed or converted into it: none is
+// scrolled out of sight at the left. The groups still fit the page, their
+// buttons and right fields one above the other.
+TEST_F(ConvertersPageTest, EveryFieldShowsSevenDigitsWhole) {
+    for (const Row& row : kRows) {
+        for (const char* name : {row.left, row.right}) {
+            NumericField* f = field(name);
+            const QString widest = "-9999999," + QString(f->settings().decimal, u'9');
+            TypeInto(f, widest);
+            FocusOn(button(row.forward));
+            EXPECT_EQ(f->text(), widest);
+            EXPECT_LE(TextNeeds(f, widest), TextRoom(f)) << name << " " << widest.toStdString();
+        }
+    }
+    TypeInto(field(kMass.left), "9999999,9");
+    Click(button(kMass.forward));
+    TypeInto(field(kVolume.left), "99999");
+    Click(button(kVolume.forward));
+    Click(button(kVolume.backward));
+    for (const char* name : {kMass.left, kMass.right, kVolume.left, kVolume.right}) {
+        const NumericField* f = field(name);
+        EXPECT_LE(TextNeeds(f, f->text()), TextRoom(f)) << name << " " << f->text().toStdString();
+    }
+
+    QWidget* page = Find<QWidget>(window(), "TabSheet13");
+    EXPECT_LE(page->minimumSizeHint().width(), page->width());
+    for (const QGroupBox* box : page->findChildren<QGroupBox*>()) {
+        EXPECT_TRUE(page->rect().contains(QRect(box->mapTo(page, QPoint()), box->size())))
+            << box->title().toStdString();
+    }
+    const auto left = [page](const QWidget* widget) { return widget->mapTo(page, QPoint()).x(); };
+    for (const Row& row : kRows) {
+        EXPECT_EQ(left(button(row.forward)), left(button(kTemperature.forward))) << row.forward;
+        EXPECT_EQ(left(field(row.right)), left(field(kTemperature.right))) << row.right;
     }
 }
 
@@ -149,7 +190,7 @@ TEST_F(ConvertersPageTest, FourPagesWithTheConvertersInFront) {
 // left field over ">" and "<" to the right field.
 TEST_F(ConvertersPageTest, FocusOrder) {
     std::vector<QWidget*> order;
-    for (const Row& row : {kTemperature, kAlkalinity, kVolume, kMass, kLength}) {
+    for (const Row& row : kRows) {
         order.insert(order.end(), {field(row.left), button(row.forward), button(row.backward),
                                    field(row.right)});
     }

@@ -37,8 +37,10 @@ protected:
 TEST_F(GravityPageTest, FieldsClampAndStepAsSet) {
     using Type = NumericField::ValueType;
     const FieldCase fields[] = {
-        {"SgReadingEdit", "Показание (удельный вес):", Type::Float, 4, 1, 1.05L, 0.0005L, "1,0264",
-         "1,0269", "1,0501", "1,0500", "0,9999", "1,0000", "1.02345", "1,0235"},
+        // From pure water at 35 °C on the 60/60 °F scale to 42 psu at -2 °C
+        // on the 25/25 °C scale.
+        {"SgReadingEdit", "Показание (удельный вес):", Type::Float, 4, 0.9955L, 1.0362L, 0.0005L,
+         "1,0264", "1,0269", "1,0363", "1,0362", "0,9954", "0,9955", "1.02345", "1,0235"},
         {"SgTempEdit", "Температура пробы (°C):", Type::Float, 1, -2, 35, 0.5L, "25,0", "25,5",
          "35,1", "35,0", "-2,5", "-2,0"},
     };
@@ -136,6 +138,10 @@ TEST_F(GravityPageTest, ReadingsTypedThroughTheWidgets) {
         {"1,0100", "10", "SgScale6060Radio", true, {"13,03", "1009,01", "1,0098"}},
         // Pure water at the scale's temperature.
         {"1", "20", "SgScale2020Radio", false, {"0,00", "998,21", "1,0000"}},
+        // Warm water below 1, and the ends of the field.
+        {"0,9975", "35", "SgScale2525Radio", false, {"0,36", "994,31", "1,0003"}},
+        {"0,9955", "35", "SgScale6060Radio", false, {"0,00", "994,04", "1,0000"}},
+        {"1,0362", "-2", "SgScale2525Radio", false, {"41,94", "1033,84", "1,0316"}},
     };
     for (const Case& c : cases) {
         setCompensated(false);
@@ -168,18 +174,31 @@ TEST_F(GravityPageTest, CompensationDisablesTheTemperatureAndKeepsIt) {
 }
 
 // Less dense than pure water, or denser than 42 psu, at the sample's
-// temperature: the program's refusal box, and no result.
-TEST_F(GravityPageTest, ReadingsOutsideTheEquationOfStateAreRefused) {
+// temperature: a box says which readings the scale and the temperature
+// accept, and there is no result. A reading beyond the field's range is
+// first brought to its end.
+TEST_F(GravityPageTest, AReadingOutOfRangeSaysWhichReadingsAreAccepted) {
+    const QString sample =
+        "При этой шкале и температуре пробы показание должно быть от %1 до %2 (от пресной "
+        "воды до 42 psu).";
+    const QString compensatedInstrument =
+        "При этой шкале показание прибора с термокомпенсацией должно быть от %1 до %2 (от "
+        "пресной воды до 42 psu).";
     const struct {
         const char* reading;
         const char* temperature;
         const char* scale;
         bool compensated;
+        QString said;
     } cases[] = {
-        {"1,0000", "20", "SgScale2525Radio", false},
-        {"1,0500", "35", "SgScale2525Radio", false},
-        {"1,0500", "-2", "SgScale2020Radio", false},
-        {"1,0317", "25", "SgScale2525Radio", true},
+        {"1,2", "25", "SgScale2525Radio", false, sample.arg("1,0000", "1,0316")},
+        {"1,0000", "20", "SgScale2525Radio", false, sample.arg("1,0011", "1,0330")},
+        {"0,9972", "35", "SgScale2525Radio", false, sample.arg("0,9973", "1,0284")},
+        {"1,0285", "35", "SgScale2525Radio", false, sample.arg("0,9973", "1,0284")},
+        {"1,0500", "-2", "SgScale2020Radio", false, sample.arg("1,0010", "1,0351")},
+        {"0,9999", "-2", "SgScale2525Radio", false, sample.arg("1,0020", "1,0362")},
+        {"0,9955", "35", "SgScale6060Radio", true, compensatedInstrument.arg("1,0000", "1,0322")},
+        {"1,0317", "25", "SgScale2525Radio", true, compensatedInstrument.arg("1,0000", "1,0316")},
     };
     for (const auto& c : cases) {
         reactivate();
@@ -197,7 +216,10 @@ TEST_F(GravityPageTest, ReadingsOutsideTheEquationOfStateAreRefused) {
         SCOPED_TRACE(std::string(c.reading) + " at " + c.temperature + " on " + c.scale);
         MessageBoxAnswerer answerer;
         calculate();
-        ExpectOneRefusal(answerer);
+        ASSERT_EQ(answerer.seen().size(), 1u);
+        EXPECT_EQ(answerer.seen()[0].title, "Пелагрум");
+        EXPECT_EQ(answerer.seen()[0].text.toStdString(), c.said.toStdString());
+        EXPECT_EQ(answerer.seen()[0].icon, QMessageBox::NoIcon);
         EXPECT_EQ(results(), QStringList({"", "", ""}));
     }
 }

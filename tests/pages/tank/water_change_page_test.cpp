@@ -55,8 +55,9 @@ TEST_F(WaterChangePageTest, FieldsClampAndStepAsSet) {
          "100,1", "100,0", "49,9", "50,0"},
         {"WcTankVolumeEdit", "Объем воды в системе (л.):", Type::Integer, 0, 0, 1000000, 10, "300",
          "310", "1000001", "1000000", "-10", "0"},
-        {"WcChangeVolumeEdit", "Объем одной подмены (л.):", Type::Integer, 0, 0, 1000000, 5, "30",
-         "35", "1000001", "1000000", "-1", "0"},
+        // Tenths of a litre.
+        {"WcChangeVolumeEdit", "Объем одной подмены (л.):", Type::Float, 1, 0, 1000000, 5, "30,0",
+         "35,0", "1000001", "1000000,0", "-1", "0,0", "20.5", "20,5"},
         {"WcCurrentEdit", "Концентрация сейчас (мг/л):", Type::Float, 2, 0, 10000, 1, "20,00",
          "21,00", "10000,01", "10000,00", "-1", "0,00", "0.125", "0,13"},
         {"WcNewWaterEdit", "Концентрация в новой воде (мг/л):", Type::Float, 2, 0, 10000, 1, "0,00",
@@ -188,6 +189,10 @@ TEST_F(WaterChangePageTest, SeriesTypedThroughTheWidgets) {
         {"more changes than are looked for",
          {"1000", "1", "100", "0", "1", "36,76"},
          {"99,90", "недостижимо"}},
+        // A change of tenths of a litre.
+        {"a change of 20,5 l", {"300", "20,5", "20", "0", "4", "5"}, {"15,07", "20"}},
+        {"a change of 12,5 l", {"250", "12.5", "40", "2", "10", "10"}, {"24,75", "31"}},
+        {"a change of 0,1 l", {"300", "0,1", "20", "0", "4", "5"}, {"19,97", "недостижимо"}},
     };
     for (const auto& c : cases) {
         typeAll(effectFields(), c.inputs);
