@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 
 #include "app/application.h"
@@ -29,10 +30,61 @@
 #include "ui/numeric_field.h"
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #endif
 
 namespace {
+
+#ifdef Q_OS_UNIX
+// Watches a FIFO for a reader, which the program must never be: a reader
+// found is let go at once (a writer that comes and goes gives it an end of
+// file), so that a program that opens the FIFO fails the test instead of
+// waiting for a writer forever.
+class FifoReaderWatch {
+public:
+    explicit FifoReaderWatch(const QString& path)
+        : path_(QFile::encodeName(path)), thread_([this] { watch(); }) {}
+    ~FifoReaderWatch() {
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    bool readerSeen() const { return seen_; }
+
+private:
+    void watch() {
+        std::unique_lock lock(mutex_);
+        while (!stop_) {
+            // Opening for writing without waiting succeeds only while a
+            // reader has the FIFO open.
+            const int writer = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                seen_ = true;
+                ::close(writer);
+            }
+            wake_.wait_for(lock, std::chrono::milliseconds(5));
+        }
+    }
+
+    const QByteArray path_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stop_ = false;
+    std::atomic<bool> seen_ = false;
+    std::thread thread_;
+};
+#endif
 
 // What becomes of a file the program meets at its start.
 enum class Fate {
@@ -125,6 +177,9 @@ TEST_F(SettingsTest, AHostileFileGivesTheDefaultsAndIsKeptOrSetAside) {
     const Snapshot defaults = Defaults();
     for (const auto& hostile : kFiles) {
         SCOPED_TRACE(hostile.what);
+#ifdef Q_OS_UNIX
+        std::unique_ptr<FifoReaderWatch> fifoWatch;
+#endif
         QFile::setPermissions(filePath(), QFile::ReadOwner | QFile::WriteOwner);
         QFile::remove(filePath());
         QDir(filePath()).removeRecursively();
@@ -148,6 +203,7 @@ TEST_F(SettingsTest, AHostileFileGivesTheDefaultsAndIsKeptOrSetAside) {
             case Kind::Fifo:
 #ifdef Q_OS_UNIX
                 ASSERT_EQ(mkfifo(QFile::encodeName(filePath()).constData(), 0600), 0);
+                fifoWatch = std::make_unique<FifoReaderWatch>(filePath());
 #endif
                 break;
         }
@@ -195,6 +251,11 @@ TEST_F(SettingsTest, AHostileFileGivesTheDefaultsAndIsKeptOrSetAside) {
             quit();
             EXPECT_TRUE(answerer.seen().empty());
         }
+#ifdef Q_OS_UNIX
+        if (fifoWatch) {
+            EXPECT_FALSE(fifoWatch->readerSeen()) << "the FIFO was opened";
+        }
+#endif
         if (hostile.fate == Fate::Kept) {
             EXPECT_TRUE(unchanged()) << "changed in the run";
             EXPECT_FALSE(QFileInfo::exists(setAsidePath()));
