@@ -107,7 +107,7 @@ QByteArray Garbage(qsizetype size) {
 
 // Keys enough to make two megabytes.
 QByteArray ManyKeys() {
-    QByteArray text = "[Settings]\nFormatVersion=2\n[Chemistry]\n";
+    QByteArray text = ThisFormat() + "[Chemistry]\n";
     for (int i = 0; text.size() < 2 * 1024 * 1024; ++i) {
         text += "TabSheet2\\Key" + QByteArray::number(i) + "=1\n";
     }
@@ -141,8 +141,7 @@ TEST_F(SettingsTest, AHostileFileGivesTheDefaultsAndIsKeptOrSetAside) {
         Kind kind = Kind::Bytes;
     } kFiles[] = {
         {"of a later version",
-         "[Settings]\nFormatVersion=3\n[Chemistry]\nTabSheet2\\CaAddRxSpinEdit1=455\n" +
-             kJournalGroup,
+         LaterFormat() + "[Chemistry]\nTabSheet2\\CaAddRxSpinEdit1=455\n" + kJournalGroup,
          Fate::Kept, kNewer},
         {"a folder in its place", {}, Fate::Kept, kNotAFile, Kind::Folder},
 #ifdef Q_OS_UNIX
@@ -152,8 +151,8 @@ TEST_F(SettingsTest, AHostileFileGivesTheDefaultsAndIsKeptOrSetAside) {
         {"garbage with lines of an INI file",
          "[Chemistry]\n\xff\xfe\x00\x01TabSheet2\\CaAddRxSpinEdit1=\x00\x80\n[[[\n=\n\\\\\\=7\n",
          Fate::SetAside, kDamaged},
-        {"truncated in a group's name",
-         "[Settings]\nFormatVersion=2\nRememberInputs=true\n\n[Chemis", Fate::SetAside, kDamaged},
+        {"truncated in a group's name", ThisFormat() + "RememberInputs=true\n\n[Chemis",
+         Fate::SetAside, kDamaged},
         {"a version that is no number",
          "[Settings]\nFormatVersion=two\n[Chemistry]\nTabSheet2\\CaAddRxSpinEdit1=455\n",
          Fate::SetAside, kDamaged},
@@ -161,16 +160,15 @@ TEST_F(SettingsTest, AHostileFileGivesTheDefaultsAndIsKeptOrSetAside) {
          "[Chemistry]\nTabSheet2\\CaAddRxSpinEdit1=" + QByteArray(1 << 20, '9'), Fate::SetAside,
          kDamaged},
         {"two megabytes of keys", ManyKeys(), Fate::SetAside, kDamaged},
-        {"unreadable",
-         "[Settings]\nFormatVersion=2\n[Chemistry]\nTabSheet2\\CaAddRxSpinEdit1=455\n",
+        {"unreadable", ThisFormat() + "[Chemistry]\nTabSheet2\\CaAddRxSpinEdit1=455\n",
          Fate::SetAside, kUnreadable, Kind::Unreadable},
         {"empty", "", Fate::WrittenTo, {}},
         {"values of other kinds",
-         "[Settings]\nFormatVersion=2\n"
-         "[Chemistry]\nTabSheet2\\CaAddRxSpinEdit1=1, 2, 3\n"
-         "TabSheet2\\CaAddRxSpinEdit2=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\xeQStringList)\n"
-         "TabSheet2\\CaAddRxSpinEdit3=1e99999\nTabSheet2\\RadioButton1=\n"
-         "[Aquarium]\nTabSheet4\\SandComboBox1=-1\n",
+         ThisFormat() +
+             "[Chemistry]\nTabSheet2\\CaAddRxSpinEdit1=1, 2, 3\n"
+             "TabSheet2\\CaAddRxSpinEdit2=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\xeQStringList)\n"
+             "TabSheet2\\CaAddRxSpinEdit3=1e99999\nTabSheet2\\RadioButton1=\n"
+             "[Aquarium]\nTabSheet4\\SandComboBox1=-1\n",
          Fate::WrittenTo,
          {}},
     };
@@ -262,7 +260,7 @@ TEST_F(SettingsTest, AHostileFileGivesTheDefaultsAndIsKeptOrSetAside) {
             continue;
         }
         EXPECT_EQ(file().status(), QSettings::NoError);
-        EXPECT_EQ(file().value("Settings/FormatVersion").toString(), u"2");
+        EXPECT_EQ(file().value("Settings/FormatVersion").toString(), ThisVersion());
         EXPECT_EQ(file().value("Chemistry/TabSheet2/CaAddRxSpinEdit1").toString(), u"455");
         EXPECT_TRUE(file().contains("Journal/Geometry"));
         if (hostile.fate == Fate::WrittenTo) {
@@ -285,7 +283,7 @@ TEST_F(SettingsTest, OnlyTheLastDamagedFileIsKeptAside) {
         Click(control("BitBtn1"));
         quit();
         EXPECT_EQ(ReadTestFile(setAsidePath()), damaged);
-        EXPECT_EQ(file().value("Settings/FormatVersion").toString(), u"2");
+        EXPECT_EQ(file().value("Settings/FormatVersion").toString(), ThisVersion());
     }
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files),
               QStringList({"pelagrum.ini", "pelagrum.ini.bad"}));
@@ -302,13 +300,11 @@ TEST_F(SettingsTest, ASaveKeepsWhatTheSavesBeforeItAndTheJournalWrote) {
     } kStarts[] = {
         {"no file", {}, false},
         {"a file of this version",
-         "[Settings]\nFormatVersion=2\n[Chemistry]\nTabSheet2\\CaAddRxSpinEdit2=440\n" +
-             kJournalGroup,
-         true},
+         ThisFormat() + "[Chemistry]\nTabSheet2\\CaAddRxSpinEdit2=440\n" + kJournalGroup, true},
         {"a file of format 1",
          "[Settings]\nFormatVersion=1\n[Aquarium]\nTabSheet4\\SandComboBox1=3\n" + kJournalGroup,
          true},
-        {"a damaged file", "[Settings]\nFormatVersion=2\n" + kJournalGroup + "[Chemis", false},
+        {"a damaged file", ThisFormat() + kJournalGroup + "[Chemis", false},
     };
     for (const auto& begin : kStarts) {
         SCOPED_TRACE(begin.what);
@@ -373,7 +369,7 @@ TEST_F(SettingsTest, AListIndexOfFormatOneIsReadAsItsItemsKey) {
         EXPECT_EQ(control<NumericField>("CaAddRxSpinEdit1")->text(), u"455");
 
         const QSettings migrated = file();
-        EXPECT_EQ(migrated.value("Settings/FormatVersion").toString(), u"2");
+        EXPECT_EQ(migrated.value("Settings/FormatVersion").toString(), ThisVersion());
         EXPECT_EQ(migrated.value("Aquarium/TabSheet4/SandComboBox1").toString(), u"quartz-sand");
         EXPECT_FALSE(migrated.contains("Chemistry/TabSheet5/AddsFormaComboBox1"));
         EXPECT_EQ(migrated.value("Chemistry/TabSheet5/AddsFormaComboBox3").toString(),

@@ -49,7 +49,7 @@ TEST_F(SettingsTest, TheFirstStartWithoutAFileShowsEveryDefault) {
     EXPECT_FALSE(QFile::exists(filePath()));
     quit();
     // The first close writes the defaults.
-    EXPECT_EQ(file().value("Settings/FormatVersion").toString(), u"2");
+    EXPECT_EQ(file().value("Settings/FormatVersion").toString(), ThisVersion());
     EXPECT_EQ(file().value("Chemistry/TabSheet2/CaAddRxSpinEdit1").toString(), u"390");
     EXPECT_EQ(file().value("Aquarium/TabSheet4/SandComboBox1").toString(), u"custom");
     EXPECT_EQ(file().value("Chemistry/TabSheet5/AddsFormaComboBox1").toString(), u"");
@@ -148,27 +148,27 @@ TEST_F(SettingsTest, EveryInputHasANameOfItsOwnOnItsPageAndEveryListItemAKey) {
 // and the field left, an option or item only when it exists.
 TEST_F(SettingsTest, StoredValuesGoThroughTheControlsRules) {
     WriteTestFile(filePath(),
-                  "[Settings]\nFormatVersion=2\n"
-                  "[Chemistry]\n"
-                  "MagnesiumPage\\MgCurrentEdit=999999\n"  // at most 3000
-                  "MagnesiumPage\\MgTargetEdit=-5\n"       // at least 0
-                  "TabSheet2\\CaAddRxSpinEdit1=12.7\n"     // an integer field
-                  "TabSheet2\\CaAddRxSpinEdit2=abc\n"
-                  "TabSheet2\\CaAddRxSpinEdit3=\"1,2\"\n"
-                  "TabSheet2\\RadioButton1=RadioButton9\n"  // no such option
-                  "TabSheet2\\NoSuchField=5\n"
-                  "TabSheet5\\AddsFormaComboBox1=no-such-salt\n"
-                  "TabSheet5\\AddsFormaComboBox2=1\n"  // an index, as format 1 wrote
-                  "NoSuchPage\\CaAddRxSpinEdit1=5\n"
-                  "[Conversion]\n"
-                  "TabSheet14\\Sal1RxSpinEdit1=1.02\n"
-                  "TabSheet14\\Sal1RxSpinEdit2=2.5E+1\n"
-                  "TabSheet14\\Sal1CheckBox1=no\n"
-                  "[Aquarium]\n"
-                  "TabSheet4\\SandComboBox1=\n"  // no item: the list has one from the start
-                  "[Miscellaneous]\n"
-                  "TabSheet10\\PowerCostPRICECurrencyEdit=123456789\n"  // at most 100000
-                  "[NoSuchSection]\nTabSheet2\\CaAddRxSpinEdit1=5\n");
+                  ThisFormat() +
+                      "[Chemistry]\n"
+                      "MagnesiumPage\\MgCurrentEdit=999999\n"  // at most 3000
+                      "MagnesiumPage\\MgTargetEdit=-5\n"       // at least 0
+                      "TabSheet2\\CaAddRxSpinEdit1=12.7\n"     // an integer field
+                      "TabSheet2\\CaAddRxSpinEdit2=abc\n"
+                      "TabSheet2\\CaAddRxSpinEdit3=\"1,2\"\n"
+                      "TabSheet2\\RadioButton1=RadioButton9\n"  // no such option
+                      "TabSheet2\\NoSuchField=5\n"
+                      "TabSheet5\\AddsFormaComboBox1=no-such-salt\n"
+                      "TabSheet5\\AddsFormaComboBox2=1\n"  // an index, as format 1 wrote
+                      "NoSuchPage\\CaAddRxSpinEdit1=5\n"
+                      "[Conversion]\n"
+                      "TabSheet14\\Sal1RxSpinEdit1=1.02\n"
+                      "TabSheet14\\Sal1RxSpinEdit2=2.5E+1\n"
+                      "TabSheet14\\Sal1CheckBox1=no\n"
+                      "[Aquarium]\n"
+                      "TabSheet4\\SandComboBox1=\n"  // no item: the list has one from the start
+                      "[Miscellaneous]\n"
+                      "TabSheet10\\PowerCostPRICECurrencyEdit=123456789\n"  // at most 100000
+                      "[NoSuchSection]\nTabSheet2\\CaAddRxSpinEdit1=5\n");
     start();
     EXPECT_EQ(control<NumericField>("MgCurrentEdit")->text(), u"3000");
     EXPECT_EQ(control<NumericField>("MgTargetEdit")->text(), u"0");
@@ -216,7 +216,7 @@ TEST_F(SettingsTest, WhatFollowsARestoredChoiceIsAsTheChoiceMakesIt) {
     };
     for (const auto& stored : kCases) {
         SCOPED_TRACE(stored.what);
-        WriteTestFile(filePath(), "[Settings]\nFormatVersion=2\n" + stored.stored);
+        WriteTestFile(filePath(), ThisFormat() + stored.stored);
         start();
         showPage(stored.section, stored.page);
         const Snapshot now = Take(ProgramPages());

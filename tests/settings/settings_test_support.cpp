@@ -15,9 +15,26 @@
 #include "app/main_form.h"
 #include "pages/page_engine.h"
 #include "pages/sections.h"
+#include "settings/program_settings.h"
 #include "ui/money_field.h"
 #include "ui/numeric_field.h"
 #include "ui/panel_button.h"
+
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+QByteArray ThisFormat() {
+    return "[Settings]\nFormatVersion=" + QByteArray::number(kSettingsFormatVersion) + "\n";
+}
+
+QByteArray LaterFormat() {
+    return "[Settings]\nFormatVersion=" + QByteArray::number(kSettingsFormatVersion + 1) + "\n";
+}
+
+QString ThisVersion() {
+    return QString::number(kSettingsFormatVersion);
+}
 
 Snapshot Take(const std::vector<QTabWidget*>& controls) {
     Snapshot snapshot;

@@ -8,12 +8,23 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "gui_test_support.h"
 
 class TMainForm;
+
+// QStrings in the tests' messages as text.
+void PrintTo(const QString& text, std::ostream* out);
+
+// The head of a settings file of this version's format, and of the next
+// version's.
+QByteArray ThisFormat();
+QByteArray LaterFormat();
+// This version's format as the file keeps it.
+QString ThisVersion();
 
 // What every named input and result of the pages shows, by "page/control": a
 // field's text, an option's or check box's "on" or "off", a list's chosen
