@@ -16,9 +16,10 @@ bool used = true;
 // (some hundred inputs and the journal's choices). QSettings takes in the
 // whole file when it opens it, however few of its groups are asked for, and
 // parses and writes every group again at each save, so reading only the
-// groups the program knows would not bound the time; the size does. A
-// megabyte of the smallest keys reads in about a second and so does every
-// save: slow, but the program starts.
+// groups the program knows would bound neither the start nor the saves; the
+// size bounds both: a megabyte of the shortest keys (over 100,000 of them)
+// reads in about 0.2 s and saves in 0.25 s, where a file of a million keys
+// took 9 s to read.
 constexpr qint64 kLargestFile = 1 << 20;
 
 // The file's format, or 0 when its version is not a positive number.

@@ -23,8 +23,9 @@ class ResultField;
 //
 // The main window hands it each page once the page is filled, before it is
 // first shown (pageFilled): the page's inputs get the values remembered for
-// them, each through the control's own rules, and the page's buttons write
-// the inputs after every calculation. The window writes them once more when
+// them, each through the control's own rules (so a restored choice acts on
+// the page as the user's own would), and the page's buttons write the inputs
+// after every calculation. The window writes them once more when
 // it closes (save).
 //
 // The keys are "<section>/<page>/<control>", by object names
@@ -42,8 +43,8 @@ class ResultField;
 class RememberedInputs : public QObject {
     Q_OBJECT
 public:
-    // Opens the settings file, unless the program runs without one
-    // (SettingsFileUsed).
+    // Opens the settings file when it is one to read (ProgramSettingsState);
+    // a damaged one is left as it is until the first save.
     explicit RememberedInputs(QObject* parent = nullptr);
     ~RememberedInputs() override;
 
@@ -72,7 +73,8 @@ public:
     // What the settings file is (Damaged or Unreadable until the first save
     // replaces it; then Usable).
     SettingsFileState fileState() const { return state_; }
-    // Whether the inputs are written to it (the next save included).
+    // Whether a save writes to it: not when the program runs without one,
+    // nor to a file of a later version or no regular file.
     bool fileWritable() const;
     // Where the file is.
     QString filePath() const;
