@@ -87,7 +87,9 @@ bool PageInputs::checked(int check) const {
 }
 
 int PageInputs::choice(int list) const {
-    return page_.entry(page_.lists_, list, "list")->currentIndex();
+    const int index = page_.entry(page_.lists_, list, "list")->currentIndex();
+    const auto& items = page_.entry(page_.listSettings_, list, "list")->items;
+    return page_.entry(items, index, "item of list").value;
 }
 
 void PageResults::write(int result, long double value) {
@@ -244,14 +246,17 @@ CalculatorPage::CalculatorPage(QWidget* page, const PageDescription& description
             list->setEditable(false);
             // Closed, the list shows its longest item whole.
             list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-            for (const char* text : choiceList->items) {
-                list->addItem(QString::fromUtf8(text));
+            for (const ChoiceItem& choice : choiceList->items) {
+                list->addItem(QString::fromUtf8(choice.text));
+                list->setItemData(list->count() - 1, QString::fromLatin1(choice.key),
+                                  kListItemKeyRole);
             }
             column.addWidget(
                 MakeFieldLabel(QString::fromUtf8(choiceList->label), list, column.column()));
             column.addWidget(list);
             column.layout()->addSpacing(4);
             lists_.push_back(list);
+            listSettings_.push_back(choiceList);
             optionInputs.push_back(list);
         } else if (const auto* button = std::get_if<ButtonSpec>(&item)) {
             OnCalculate(column.addButton(button->name), this, [this] { calculate(); });

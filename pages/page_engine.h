@@ -47,12 +47,27 @@ struct CheckSpec {
     bool checked = false;
 };
 
-// A closed drop-down list under its label; its value is the chosen index.
+// One item of a list: the key it is known by outside the page (the settings
+// file keeps the chosen item by it, so the key stays when the item moves in
+// the list or its text changes: never reuse or rename one), the text the list
+// shows, and the value it stands for (usually an enum of the computation,
+// read back with PageInputs::choice).
+struct ChoiceItem {
+    const char* key;
+    const char* text;
+    int value;
+};
+
+// A closed drop-down list under its label; the first item is chosen at first.
 struct ChoiceListSpec {
     const char* name;
     const char* label;
-    std::vector<const char*> items;
+    std::vector<ChoiceItem> items;
 };
+
+// The data role of a list item's key (ChoiceItem::key) in every list of the
+// pages, the engine's and those of pages with a layout of their own.
+inline constexpr int kListItemKeyRole = Qt::UserRole;
 
 // How a result shows its value: FormatFixed to `digits` decimals with the
 // locale's separator, or the whole number as plain digits.
@@ -149,7 +164,12 @@ public:
         return static_cast<E>(optionValue(group));
     }
     bool checked(int check) const;
+    // The value of the list's chosen item (ChoiceItem::value).
     int choice(int list) const;
+    template <typename E>
+    E choice(int list) const {
+        return static_cast<E>(choice(list));
+    }
 
 private:
     const CalculatorPage& page_;
@@ -257,6 +277,7 @@ private:
     std::vector<const OptionGroupSpec*> groupSettings_;
     std::vector<QCheckBox*> checks_;
     std::vector<QComboBox*> lists_;
+    std::vector<const ChoiceListSpec*> listSettings_;
     std::vector<ResultField*> results_;
     std::vector<ResultFormat> formats_;
     std::vector<HintLabel*> hints_;

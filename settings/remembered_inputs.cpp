@@ -3,10 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "pages/page_engine.h"
 #include "pages/sections.h"
 #include "program_settings.h"
 #include "ui/locale_settings.h"
@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString kVersionKey = QStringLiteral("Settings/FormatVersion");
 const QString kRememberKey = QStringLiteral("Settings/RememberInputs");
 
 // No number a field takes is longer; a longer text is not one of ours.
@@ -45,8 +44,7 @@ bool IsRemembered(QWidget* widget) {
            qobject_cast<QComboBox*>(widget);
 }
 
-// Fields take their values last: a chosen option or list item may set a
-// field's value (a page's follow function), and the field's own value wins.
+// The inputs that hold a number; the others hold a choice.
 bool IsField(const QWidget* widget) {
     return qobject_cast<const NumericField*>(widget) || qobject_cast<const MoneyField*>(widget);
 }
@@ -57,6 +55,13 @@ QString LocaleNeutral(QString text) {
 
 QString InLocale(QString text) {
     return text.replace(u'.', AppLocale().decimalSeparator);
+}
+
+// The key of a list's chosen item; empty for none.
+QString ItemKey(const QComboBox* list) {
+    return list->currentIndex() < 0
+               ? QStringLiteral("")
+               : list->itemData(list->currentIndex(), kListItemKeyRole).toString();
 }
 
 // The value of an input as the file keeps it.
@@ -80,15 +85,34 @@ QString ValueOf(QWidget* input) {
         return check->isChecked() ? QStringLiteral("true") : QStringLiteral("false");
     }
     if (auto* list = qobject_cast<QComboBox*>(input)) {
-        return QString::number(list->currentIndex());
+        return ItemKey(list);
     }
     return {};
 }
 
+// The values an input may hold when they are few.
+QStringList ValuesOf(QWidget* input) {
+    QStringList values;
+    if (auto* option = qobject_cast<QRadioButton*>(input)) {
+        for (const QRadioButton* member : GroupOf(option)) {
+            values << member->objectName();
+        }
+    } else if (qobject_cast<QCheckBox*>(input)) {
+        values << QStringLiteral("false") << QStringLiteral("true");
+    } else if (auto* list = qobject_cast<QComboBox*>(input)) {
+        for (int i = 0; i < list->count(); ++i) {
+            values << list->itemData(i, kListItemKeyRole).toString();
+        }
+    }
+    return values;
+}
+
 // Puts a value into an input through the input's own rules, as the user
 // would: a text as if typed and the field left, an option or item as if
-// chosen. A value the input has no place for is ignored.
-void Apply(QWidget* input, const QString& value) {
+// chosen, so that what follows the choice on the page follows it. A value
+// the input has no place for is ignored. `start` is what the input held when
+// the page was made.
+void Apply(QWidget* input, const QString& value, const QString& start) {
     if (auto* field = qobject_cast<NumericField*>(input)) {
         if (value.size() <= kLongestNumber) {
             field->enterText(InLocale(value));
@@ -108,53 +132,75 @@ void Apply(QWidget* input, const QString& value) {
             check->setChecked(value == u"true");
         }
     } else if (auto* list = qobject_cast<QComboBox*>(input)) {
-        bool number = false;
-        const int index = value.toInt(&number);
-        if (number && index >= 0 && index < list->count() && index != list->currentIndex()) {
-            list->setCurrentIndex(index);
-            // The pages follow the user's choices of a list (activated), not
-            // every change of its index.
+        // No item only for a list that starts with none.
+        const int index = value.isEmpty() ? -1 : list->findData(value, kListItemKeyRole);
+        if ((index < 0 && !(value.isEmpty() && start.isEmpty())) || index == list->currentIndex()) {
+            return;
+        }
+        list->setCurrentIndex(index);
+        // The pages follow the user's choices of a list (activated), not
+        // every change of its index.
+        if (index >= 0) {
             emit list->activated(index);
         }
     }
 }
 
-// Whether `file` is a settings file this version reads: readable, an INI
-// file throughout (QSettings parses a group only when it is first used, so
-// every group is parsed here), and of no later layout.
-bool IsOurs(const QSettings& file) {
-    file.allKeys();
-    if (file.status() != QSettings::NoError) {
-        return false;
-    }
-    const QVariant version = file.value(kVersionKey);
-    if (!version.isValid()) {
-        return true;  // nothing written yet, or written without the key: read what reads
-    }
-    bool number = false;
-    const int read = version.toString().toInt(&number);
-    return number && read <= kSettingsFormatVersion;
-}
-
 }  // namespace
 
 RememberedInputs::RememberedInputs(QObject* parent) : QObject(parent) {
-    file_ = OpenProgramSettings();
-    if (!file_) {
-        return;
+    // A damaged file is not opened now: opening it sets it aside, which
+    // waits for the first save.
+    state_ = ProgramSettingsState();
+    if (state_ == SettingsFileState::Usable) {
+        file_ = OpenProgramSettings(&state_);
     }
-    path_ = file_->fileName();
-    readable_ = IsOurs(*file_);
-    replaceOnWrite_ = !readable_;
-    if (readable_) {
+    if (file_) {
         remembering_ = file_->value(kRememberKey).toString() != u"false";
     }
 }
 
 RememberedInputs::~RememberedInputs() = default;
 
+bool RememberedInputs::fileWritable() const {
+    return state_ == SettingsFileState::Usable || state_ == SettingsFileState::Damaged ||
+           state_ == SettingsFileState::Unreadable;
+}
+
 QString RememberedInputs::filePath() const {
-    return path_.isEmpty() ? ProgramSettingsPath() : path_;
+    return ProgramSettingsPath();
+}
+
+std::map<QString, QStringList> RememberedInputs::inputKeys() const {
+    std::map<QString, QStringList> keys;
+    for (const Page& page : pages_) {
+        for (const Input& input : page.inputs) {
+            if (input.control) {
+                keys[input.key] = ValuesOf(input.control);
+            }
+        }
+    }
+    return keys;
+}
+
+void RememberedInputs::putIn(
+    const Page& page, const std::function<std::optional<QString>(const Input&)>& value) const {
+    // First the fields, then the options, check boxes and lists, whose
+    // choices may set a field's value and lock it (a page's follow function),
+    // then again the fields the user can still edit: their own value wins
+    // over what a choice set, and a locked field keeps what its choice set.
+    enum Pass { Fields, Choices, EditableFields };
+    for (const Pass pass : {Fields, Choices, EditableFields}) {
+        for (const Input& input : page.inputs) {
+            if (!input.control || IsField(input.control) != (pass != Choices) ||
+                (pass == EditableFields && !input.control->isEnabledTo(page.page))) {
+                continue;
+            }
+            if (const std::optional<QString> put = value(input)) {
+                Apply(input.control, *put, input.defaultValue);
+            }
+        }
+    }
 }
 
 void RememberedInputs::pageFilled(const QString& section, QWidget* page) {
@@ -168,17 +214,16 @@ void RememberedInputs::pageFilled(const QString& section, QWidget* page) {
             taken.inputs.push_back({prefix + widget->objectName(), widget, ValueOf(widget)});
         }
     }
-    if (file_ && readable_ && remembering_) {
-        for (const bool fields : {false, true}) {
-            for (const Input& input : taken.inputs) {
-                const QVariant stored = file_->value(input.key);
-                // A value the file holds as anything but one text (a list, a
-                // typed variant) is none of ours.
-                if (IsField(input.control) == fields && stored.typeId() == QMetaType::QString) {
-                    Apply(input.control, stored.toString());
-                }
+    if (file_ && remembering_) {
+        putIn(taken, [this](const Input& input) -> std::optional<QString> {
+            const QVariant stored = file_->value(input.key);
+            // A value the file holds as anything but one text (a list, a
+            // typed variant) is none of ours.
+            if (stored.typeId() != QMetaType::QString) {
+                return std::nullopt;
             }
-        }
+            return stored.toString();
+        });
     }
     for (QPushButton* button : page->findChildren<QPushButton*>()) {
         // Connected after the page's own handler: the write follows the
@@ -190,16 +235,20 @@ void RememberedInputs::pageFilled(const QString& section, QWidget* page) {
 
 void RememberedInputs::save() {
     if (!file_) {
-        return;
+        if (!fileWritable()) {
+            return;  // nothing is written in this run
+        }
+        // A damaged file is set aside and replaced now.
+        file_ = OpenProgramSettings(&state_);
+        if (!file_) {
+            if (fileWritable()) {
+                showWriteFailure();
+            }
+            return;
+        }
+        state_ = SettingsFileState::Usable;
     }
-    if (replaceOnWrite_) {
-        // The file is not one to add to (unreadable, not an INI file, of a
-        // later layout): it is written anew.
-        file_.reset();
-        QFile::remove(path_);
-        file_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
-    }
-    file_->setValue(kVersionKey, kSettingsFormatVersion);
+    file_->setValue(QLatin1String(kFormatVersionKey), kSettingsFormatVersion);
     file_->setValue(kRememberKey, remembering_);
     if (remembering_) {
         for (const Page& page : pages_) {
@@ -227,13 +276,7 @@ void RememberedInputs::resetToDefaults() {
         if (!page.page) {
             continue;
         }
-        for (const bool fields : {false, true}) {
-            for (const Input& input : page.inputs) {
-                if (input.control && IsField(input.control) == fields) {
-                    Apply(input.control, input.defaultValue);
-                }
-            }
-        }
+        putIn(page, [](const Input& input) { return input.defaultValue; });
         for (const Result& result : page.results) {
             if (result.field) {
                 result.field->setText(result.start);
@@ -245,7 +288,7 @@ void RememberedInputs::resetToDefaults() {
             }
         }
     }
-    if (file_ && !replaceOnWrite_) {
+    if (file_) {
         removeInputs();
         sync();
     }
@@ -259,22 +302,15 @@ void RememberedInputs::removeInputs() {
 
 void RememberedInputs::sync() {
     file_->sync();
-    bool written = file_->status() == QSettings::NoError;
-    if (!written) {
-        // QSettings keeps the first error it met, a damaged line it read
-        // included, and writes the file all the same: a fresh read tells
-        // whether the file now is the one just written.
-        file_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
-        written = IsOurs(*file_) &&
-                  file_->value(kVersionKey).toString() == QString::number(kSettingsFormatVersion);
+    if (file_->status() != QSettings::NoError) {
+        showWriteFailure();
     }
-    if (written) {
-        replaceOnWrite_ = false;
-        return;
-    }
+}
+
+void RememberedInputs::showWriteFailure() {
     if (!failureShown_) {
         failureShown_ = true;
         ShowWarningMessage(QStringLiteral("Не удалось сохранить настройки: ") +
-                           QDir::toNativeSeparators(path_));
+                           QDir::toNativeSeparators(ProgramSettingsPath()));
     }
 }

@@ -4,8 +4,14 @@
 #include <QPointer>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "program_settings.h"
 
 class QWidget;
 class ResultField;
@@ -17,25 +23,28 @@ class ResultField;
 //
 // The main window hands it each page once the page is filled, before it is
 // first shown (pageFilled): the page's inputs get the values remembered for
-// them, each through the control's own rules, and the page's buttons write
-// the inputs after every calculation. The window writes them once more when
+// them, each through the control's own rules (so a restored choice acts on
+// the page as the user's own would), and the page's buttons write the inputs
+// after every calculation. The window writes them once more when
 // it closes (save).
 //
 // The keys are "<section>/<page>/<control>", by object names
 // ("Chemistry/TabSheet2/CaAddRxSpinEdit1"); an option group is kept under
 // its first option's name with the chosen option's name as its value, a list
-// by the index of its item, a check box as "true" or "false", numbers with
-// "." as the decimal separator and no group separators or currency sign.
-// Whether the inputs are remembered is "Settings/RememberInputs".
+// by the key of its chosen item (kListItemKeyRole; empty for none), a check
+// box as "true" or "false", numbers with "." as the decimal separator and no
+// group separators or currency sign. Whether the inputs are remembered is
+// "Settings/RememberInputs".
 //
-// A file that cannot be read, is not an INI file or is of a later layout
-// (Settings/FormatVersion) is not read: the pages keep their defaults, and
-// the file stays as it is until the next write replaces it.
+// The file is opened through OpenProgramSettings, with its rules: a file of
+// a later version, or no regular file, is neither read nor written in this
+// run; a damaged or unreadable one is not read and is replaced (and set
+// aside) by the first save.
 class RememberedInputs : public QObject {
     Q_OBJECT
 public:
-    // Opens the settings file, unless the program runs without one
-    // (SettingsFileUsed).
+    // Opens the settings file when it is one to read (ProgramSettingsState);
+    // a damaged one is left as it is until the first save.
     explicit RememberedInputs(QObject* parent = nullptr);
     ~RememberedInputs() override;
 
@@ -61,10 +70,20 @@ public:
     // the file.
     void resetToDefaults();
 
-    // Whether the program reads and writes the settings file at all.
-    bool fileUsed() const { return file_ != nullptr; }
+    // What the settings file is (Damaged or Unreadable until the first save
+    // replaces it; then Usable).
+    SettingsFileState fileState() const { return state_; }
+    // Whether a save writes to it: not when the program runs without one,
+    // nor to a file of a later version or no regular file.
+    bool fileWritable() const;
     // Where the file is.
     QString filePath() const;
+
+    // Every key a save writes for the inputs of the pages taken in, with the
+    // values it may hold when they are a closed set (an option group's
+    // options, a list's item keys, a check box's "false" and "true"; none
+    // for a field's number).
+    std::map<QString, QStringList> inputKeys() const;
 
     // Whether a failed write has been reported.
     bool writeFailureShown() const { return failureShown_; }
@@ -85,13 +104,15 @@ private:
         std::vector<Result> results;
     };
 
+    // Puts a value into each input of `page` that `value` gives one for.
+    void putIn(const Page& page,
+               const std::function<std::optional<QString>(const Input&)>& value) const;
     void removeInputs();
     void sync();
+    void showWriteFailure();
 
     std::unique_ptr<QSettings> file_;
-    QString path_;
-    bool readable_ = false;        // the file's values may be read
-    bool replaceOnWrite_ = false;  // the file is not one to add to: the next write replaces it
+    SettingsFileState state_ = SettingsFileState::Off;
     bool remembering_ = true;
     bool failureShown_ = false;
     std::vector<Page> pages_;

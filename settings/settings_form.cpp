@@ -2,15 +2,50 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "program_settings.h"
 #include "remembered_inputs.h"
 #include "ui/fonts.h"
 #include "ui/messages.h"
 #include "ui/page_builder.h"
+
+namespace {
+
+// What the settings window says of a file it does not read or write as usual.
+QString FileNote(SettingsFileState state) {
+    const QString aside = QFileInfo(DamagedSettingsPath()).fileName();
+    switch (state) {
+        case SettingsFileState::Newer:
+            return QStringLiteral(
+                "Файл настроек записан более новой версией Pelagrum: изменения в этом сеансе не "
+                "сохраняются.");
+        case SettingsFileState::NotAFile:
+            return QStringLiteral(
+                "На месте файла настроек не обычный файл: программа работает со значениями по "
+                "умолчанию, изменения в этом сеансе не сохраняются.");
+        case SettingsFileState::Damaged:
+            return QStringLiteral(
+                       "Файл настроек поврежден и не прочитан: при следующем сохранении он будет "
+                       "заменен, а прежний сохранен рядом как %1.")
+                .arg(aside);
+        case SettingsFileState::Unreadable:
+            return QStringLiteral(
+                       "Файл настроек не удается прочитать: при следующем сохранении он будет "
+                       "заменен, а прежний сохранен рядом как %1.")
+                .arg(aside);
+        case SettingsFileState::Off:
+        case SettingsFileState::Usable:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
 
 TSettingsForm::TSettingsForm(RememberedInputs& inputs, QWidget* parent)
     : QDialog(parent), inputs_(inputs) {
@@ -27,7 +62,7 @@ TSettingsForm::TSettingsForm(RememberedInputs& inputs, QWidget* parent)
         new QCheckBox(QStringLiteral("Запоминать введенные значения между запусками"), this);
     remember->setObjectName(QStringLiteral("RememberInputsCheck"));
     remember->setChecked(inputs.remembering());
-    remember->setEnabled(inputs.fileUsed());
+    remember->setEnabled(inputs.fileWritable());
     connect(remember, &QCheckBox::toggled, this, &TSettingsForm::RememberInputsCheckClick);
     layout->addWidget(remember);
 
@@ -37,11 +72,12 @@ TSettingsForm::TSettingsForm(RememberedInputs& inputs, QWidget* parent)
     layout->addWidget(reset, 0, Qt::AlignLeft);
 
     const QString path = QDir::toNativeSeparators(inputs.filePath());
+    const SettingsFileState state = inputs.fileState();
     auto* location = new QLabel(
-        inputs.fileUsed()
-            ? QStringLiteral("Файл настроек: %1").arg(path)
-            : QStringLiteral("Файл настроек: %1 (не используется: программа запущена без настроек)")
-                  .arg(path),
+        state == SettingsFileState::Off
+            ? QStringLiteral("Файл настроек: %1 (не используется: программа запущена без настроек)")
+                  .arg(path)
+            : QStringLiteral("Файл настроек: %1").arg(path),
         this);
     location->setObjectName(QStringLiteral("SettingsFileLabel"));
     location->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -49,6 +85,15 @@ TSettingsForm::TSettingsForm(RememberedInputs& inputs, QWidget* parent)
     location->setMinimumWidth(420);
     layout->addSpacing(8);
     layout->addWidget(location);
+
+    const QString note = FileNote(state);
+    if (!note.isEmpty()) {
+        auto* label = new QLabel(note, this);
+        label->setObjectName(QStringLiteral("SettingsFileNoteLabel"));
+        label->setWordWrap(true);
+        label->setMinimumWidth(420);
+        layout->addWidget(label);
+    }
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

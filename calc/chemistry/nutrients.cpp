@@ -37,9 +37,12 @@ enum SaltId {
     kSaltCount
 };
 
-// A salt and the nutrients it carries, in the order they are added up.
+// A salt, the key its list items are known by outside the computation (the
+// settings file keeps a row's choice by it: never rename one), and the
+// nutrients it carries, in the order they are added up.
 struct Salt {
     SaltId id;
+    const char* key;
     int shareCount;
     std::array<Share, 2> shares;
 };
@@ -47,27 +50,27 @@ struct Salt {
 using enum Nutrient;
 
 constexpr std::array<Salt, kSaltCount> kSalts = {{
-    {kNothing, 0, {}},
-    {kPotassiumNitrate, 2, {{{NO3, 61.33L}, {K, 38.67L}}}},
-    {kCalciumNitrate, 2, {{{NO3, 52.51L}, {Ca, 16.97L}}}},
-    {kMonopotassiumPhosphate, 2, {{{PO4, 69.79L}, {K, 28.73L}}}},
-    {kDipotassiumPhosphate, 2, {{{PO4, 54.53L}, {K, 44.9L}}}},
-    {kMonosodiumPhosphate, 1, {{{PO4, 79.16L}}}},
-    {kDisodiumPhosphate, 1, {{{PO4, 66.9L}}}},
-    {kPotassiumSulfate, 1, {{{K, 44.87L}}}},
-    {kPotassiumCarbonate, 1, {{{K, 56.58L}}}},
-    {kPotassiumChloride, 1, {{{K, 52.45L}}}},
-    {kCalciumCarbonate, 1, {{{Ca, 40.04L}}}},
-    {kCalciumChloride, 1, {{{Ca, 36.11L}}}},
-    {kCalciumChlorideDihydrate, 1, {{{Ca, 27.26L}}}},
-    {kCalciumChlorideHexahydrate, 1, {{{Ca, 18.29L}}}},
-    {kDolomite, 2, {{{Ca, 21.73L}, {Mg, 13.18L}}}},
-    {kCalciumSulfate, 1, {{{Ca, 27.61L}}}},
-    {kMagnesiumSulfate, 1, {{{Mg, 9.861L}}}},
-    {kMagnesiumCarbonate, 1, {{{Mg, 28.83L}}}},
-    {kIronDtpa, 1, {{{Fe, 10}}}},
-    {kIronGluconate, 1, {{{Fe, 12.5L}}}},
-    {kIronEdta, 1, {{{Fe, 13.3L}}}},
+    {kNothing, "none", 0, {}},
+    {kPotassiumNitrate, "potassium-nitrate", 2, {{{NO3, 61.33L}, {K, 38.67L}}}},
+    {kCalciumNitrate, "calcium-nitrate", 2, {{{NO3, 52.51L}, {Ca, 16.97L}}}},
+    {kMonopotassiumPhosphate, "monopotassium-phosphate", 2, {{{PO4, 69.79L}, {K, 28.73L}}}},
+    {kDipotassiumPhosphate, "dipotassium-phosphate", 2, {{{PO4, 54.53L}, {K, 44.9L}}}},
+    {kMonosodiumPhosphate, "monosodium-phosphate", 1, {{{PO4, 79.16L}}}},
+    {kDisodiumPhosphate, "disodium-phosphate", 1, {{{PO4, 66.9L}}}},
+    {kPotassiumSulfate, "potassium-sulfate", 1, {{{K, 44.87L}}}},
+    {kPotassiumCarbonate, "potassium-carbonate", 1, {{{K, 56.58L}}}},
+    {kPotassiumChloride, "potassium-chloride", 1, {{{K, 52.45L}}}},
+    {kCalciumCarbonate, "calcium-carbonate", 1, {{{Ca, 40.04L}}}},
+    {kCalciumChloride, "calcium-chloride", 1, {{{Ca, 36.11L}}}},
+    {kCalciumChlorideDihydrate, "calcium-chloride-dihydrate", 1, {{{Ca, 27.26L}}}},
+    {kCalciumChlorideHexahydrate, "calcium-chloride-hexahydrate", 1, {{{Ca, 18.29L}}}},
+    {kDolomite, "dolomite", 2, {{{Ca, 21.73L}, {Mg, 13.18L}}}},
+    {kCalciumSulfate, "calcium-sulfate", 1, {{{Ca, 27.61L}}}},
+    {kMagnesiumSulfate, "magnesium-sulfate", 1, {{{Mg, 9.861L}}}},
+    {kMagnesiumCarbonate, "magnesium-carbonate", 1, {{{Mg, 28.83L}}}},
+    {kIronDtpa, "iron-dtpa", 1, {{{Fe, 10}}}},
+    {kIronGluconate, "iron-gluconate", 1, {{{Fe, 12.5L}}}},
+    {kIronEdta, "iron-edta", 1, {{{Fe, 13.3L}}}},
 }};
 
 constexpr bool SaltsInIdOrder() {
@@ -149,6 +152,17 @@ std::vector<std::string_view> SaltListItems(int row) {
         items.emplace_back(item.text);
     }
     return items;
+}
+
+std::vector<std::string_view> SaltListKeys(int row) {
+    std::vector<std::string_view> keys;
+    if (row < 0 || row >= kNutrientRowCount) {
+        return keys;
+    }
+    for (const ListItem& item : kLists[row]) {
+        keys.emplace_back(kSalts[item.salt].key);
+    }
+    return keys;
 }
 
 NutrientResults NutrientConcentrations(const std::array<NutrientRowChoice, kNutrientRowCount>& rows,

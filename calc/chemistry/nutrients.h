@@ -15,6 +15,9 @@ inline constexpr int kNutrientRowCount = 6;
 
 // The items of a row's list (row 0 to 5), in order; item 0 is "Не вносится".
 std::vector<std::string_view> SaltListItems(int row);
+// The keys of those items, in the same order: each names its salt and stays
+// the same whatever the item's place or text.
+std::vector<std::string_view> SaltListKeys(int row);
 
 struct NutrientRowChoice {
     int item = -1;         // selected index of the row's list, -1 for none

@@ -139,8 +139,15 @@ QWidget* NutrientsPage::makeSaltRows(QWidget* page) {
 
         auto* list = new QComboBox(box);
         list->setObjectName(QString::fromLatin1(saltRow.listName));
-        for (const std::string_view item : SaltListItems(row)) {
-            list->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+        const std::vector<std::string_view> items = SaltListItems(row);
+        const std::vector<std::string_view> keys = SaltListKeys(row);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            list->addItem(
+                QString::fromUtf8(items[i].data(), static_cast<qsizetype>(items[i].size())));
+            list->setItemData(
+                list->count() - 1,
+                QString::fromLatin1(keys[i].data(), static_cast<qsizetype>(keys[i].size())),
+                kListItemKeyRole);
         }
         list->setCurrentIndex(-1);
         salts_[row] = list;

@@ -15,11 +15,15 @@ const PageDescription kSubstratePage = {
             NumericSpec{"SandRxSpinEdit1", "Длина аквариума (см.):", kInteger, 100, 0, 1000, 5},
             NumericSpec{"SandRxSpinEdit2", "Глубина аквариума (см.):", kInteger, 50, 0, 1000, 5},
             NumericSpec{"SandRxSpinEdit3", "Толщина слоя грунта (см.):", kInteger, 5, 0, 1000, 1},
-            // In the order of SubstrateKind.
-            ChoiceListSpec{"SandComboBox1",
-                           "Грунт:",
-                           {"Произвольный", "Песок арагонитовый (Carib Sea): 1.66 (кг./л.)",
-                            "Песок кварцевый: 1.4 (кг./л.)", "Мраморная крошка: 2.7 (кг./л.)"}},
+            ChoiceListSpec{
+                "SandComboBox1",
+                "Грунт:",
+                {{"custom", "Произвольный", int(SubstrateKind::Custom)},
+                 {"aragonite-sand", "Песок арагонитовый (Carib Sea): 1.66 (кг./л.)",
+                  int(SubstrateKind::AragoniteSand)},
+                 {"quartz-sand", "Песок кварцевый: 1.4 (кг./л.)", int(SubstrateKind::QuartzSand)},
+                 {"marble-chips", "Мраморная крошка: 2.7 (кг./л.)",
+                  int(SubstrateKind::MarbleChips)}}},
             // Field settings are extended values: the step is 0.1 to full precision.
             NumericSpec{"SandRxSpinEdit4", "Плотность сухого грунта (кг./л.):", kFloat, 2.0, 0, 100,
                         0.1L, 2, "SandLabel1"},
@@ -49,7 +53,7 @@ const PageDescription kSubstratePage = {
     // A preset substrate sets its density and locks the field.
     .follow =
         [](PageControls& page) {
-            const auto kind = static_cast<SubstrateKind>(page.choice(Substrate));
+            const auto kind = page.choice<SubstrateKind>(Substrate);
             page.setFieldEnabled(Density, kind == SubstrateKind::Custom);
             if (const auto density = PresetDensity(kind)) {
                 page.setFieldValue(Density, *density);

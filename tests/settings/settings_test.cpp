@@ -1,3 +1,5 @@
+// The inputs the pages remember between runs: what is written, how it comes
+// back through each control's own rules, and the settings window.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,152 +13,25 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
+#include <QVBoxLayout>
 #include <cstdio>
-#include <map>
-#include <memory>
-#include <random>
+#include <functional>
 
 #include "app/application.h"
 #include "app/main_form.h"
 #include "gui_test_support.h"
+#include "pages/page_engine.h"
 #include "pages/sections.h"
 #include "settings/program_settings.h"
 #include "settings/remembered_inputs.h"
 #include "settings/settings_form.h"
+#include "settings_test_support.h"
 #include "test_files.h"
 #include "ui/money_field.h"
 #include "ui/numeric_field.h"
-#include "ui/panel_button.h"
 
 namespace {
-
-using Snapshot = std::map<QString, QString>;
-
-// What every named input and result of the pages shows, by "page/control".
-Snapshot Take(const std::vector<QTabWidget*>& controls) {
-    Snapshot snapshot;
-    for (QTabWidget* pages : controls) {
-        for (int i = 0; i < pages->count(); ++i) {
-            QWidget* page = pages->widget(i);
-            for (QWidget* widget : page->findChildren<QWidget*>()) {
-                const QString key = page->objectName() + u'/' + widget->objectName();
-                if (widget->objectName().isEmpty()) {
-                    continue;
-                }
-                if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-                    snapshot[key] = edit->text();
-                } else if (auto* button = qobject_cast<QAbstractButton*>(widget);
-                           button && button->isCheckable()) {
-                    snapshot[key] =
-                        button->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
-                } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
-                    snapshot[key] = QString::number(list->currentIndex());
-                }
-            }
-        }
-    }
-    return snapshot;
-}
-
-// Every page as it is built without a settings file: the defaults.
-Snapshot Defaults() {
-    std::vector<std::unique_ptr<QTabWidget>> sections;
-    std::vector<QTabWidget*> controls;
-    for (const SectionEntry& section : Sections()) {
-        sections.emplace_back(MakeSectionPages(section));
-        FillSectionPages(sections.back().get(), section);
-        controls.push_back(sections.back().get());
-    }
-    return Take(controls);
-}
-
-std::vector<QTabWidget*> ProgramPages() {
-    std::vector<QTabWidget*> controls;
-    for (int section = 1; section <= static_cast<int>(Sections().size()); ++section) {
-        controls.push_back(MainForm->pageControl(section));
-    }
-    return controls;
-}
-
-// The entries of `snapshot` that differ from `defaults`, one a line.
-std::string Differences(const Snapshot& snapshot, const Snapshot& defaults) {
-    std::string differences;
-    for (const auto& [key, value] : snapshot) {
-        const auto expected = defaults.find(key);
-        if (expected == defaults.end() || expected->second != value) {
-            differences += (key + QStringLiteral(" = ") + value + u'\n').toStdString();
-        }
-    }
-    return differences;
-}
-
-// Every test runs the program with its settings file, in a folder of its own
-// that goes with the test; the other test programs run without one.
-class SettingsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
-        qunsetenv("PELAGRUM_NO_SETTINGS");
-    }
-
-    void TearDown() override {
-        if (MainForm) {
-            ShutdownApplication();
-        }
-        QFile::setPermissions(folder_.path() + QStringLiteral("/pelagrum"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PELAGRUM_NO_SETTINGS", "1");
-    }
-
-    QString folder() const { return folder_.path() + QStringLiteral("/pelagrum"); }
-    QString filePath() const { return folder() + QStringLiteral("/pelagrum.ini"); }
-
-    // Starts the program's windows as the program does, shows the main
-    // window and waits until every page is filled.
-    void start() {
-        InitApplication(*qApp);
-        MainForm->clock().setStepped(true);
-        ShowAndActivate(MainForm);
-        ASSERT_TRUE(QTest::qWaitFor([] { return MainForm->pagesFilled(); }, 5000));
-    }
-
-    // Closes the main window as the user does, and ends the program.
-    void quit() {
-        MainForm->close();
-        ShutdownApplication();
-    }
-
-    // Brings a section and one of its pages to the front, as a user does.
-    void showPage(int section, const char* page) {
-        Click(MainForm->sectionButton(section));
-        for (int tick = 0; tick < 200 && MainForm->sectionSlideRunning(); ++tick) {
-            MainForm->clock().advance(20);
-        }
-        ASSERT_FALSE(MainForm->sectionSlideRunning());
-        QTabWidget* pages = MainForm->pageControl(section);
-        pages->setCurrentWidget(Find<QWidget>(pages, QString::fromLatin1(page)));
-    }
-
-    template <typename T = QWidget>
-    T* control(const char* name) const {
-        return Find<T>(MainForm, QString::fromLatin1(name));
-    }
-
-    // Types into a field and leaves it, as a user does.
-    void enter(const char* field, const QString& text) {
-        TypeInto(control(field), text);
-        QTest::keyClick(control(field), Qt::Key_Tab);
-    }
-
-    QSettings file() const { return QSettings(filePath(), QSettings::IniFormat); }
-
-private:
-    QTemporaryDir folder_;
-};
 
 TEST_F(SettingsTest, TheFileIsTheUsersIniFileOfPelagrum) {
     EXPECT_EQ(ProgramSettingsPath(), filePath());
@@ -174,12 +49,15 @@ TEST_F(SettingsTest, TheFirstStartWithoutAFileShowsEveryDefault) {
     EXPECT_FALSE(QFile::exists(filePath()));
     quit();
     // The first close writes the defaults.
-    EXPECT_EQ(file().value("Settings/FormatVersion").toString(), u"1");
+    EXPECT_EQ(file().value("Settings/FormatVersion").toString(), ThisVersion());
     EXPECT_EQ(file().value("Chemistry/TabSheet2/CaAddRxSpinEdit1").toString(), u"390");
+    EXPECT_EQ(file().value("Aquarium/TabSheet4/SandComboBox1").toString(), u"custom");
+    EXPECT_EQ(file().value("Chemistry/TabSheet5/AddsFormaComboBox1").toString(), u"");
 }
 
 // Each kind of input typed or chosen as a user does, in one run, is there in
-// the next, and the file holds it in the locale-free notation.
+// the next, and the file holds it in the locale-free notation, a list by its
+// item's key.
 TEST_F(SettingsTest, EachKindOfInputComesBackInTheNextRun) {
     start();
     enter("CaAddRxSpinEdit1", QStringLiteral("455"));
@@ -191,8 +69,7 @@ TEST_F(SettingsTest, EachKindOfInputComesBackInTheNextRun) {
     showPage(TMainForm::Miscellaneous, "TabSheet10");
     enter("PowerCostPRICECurrencyEdit", QStringLiteral("1450,5"));
     showPage(TMainForm::Aquarium, "TabSheet4");
-    control<QComboBox>("SandComboBox1")->setCurrentIndex(2);
-    emit control<QComboBox>("SandComboBox1")->activated(2);
+    choose("SandComboBox1", "quartz-sand");
     showPage(TMainForm::Conversion, "TabSheet14");
     Click(control("Sal1CheckBox1"));
     TypeInto(control("Sal1RxSpinEdit1"), QStringLiteral("1,0235"));
@@ -202,67 +79,42 @@ TEST_F(SettingsTest, EachKindOfInputComesBackInTheNextRun) {
               u"1450.5");
     EXPECT_EQ(file().value("Conversion/TabSheet14/Sal1RxSpinEdit1").toString(), u"1.0235");
     EXPECT_EQ(file().value("Conversion/TabSheet14/Sal1CheckBox1").toString(), u"false");
-    EXPECT_EQ(file().value("Aquarium/TabSheet4/SandComboBox1").toString(), u"2");
+    EXPECT_EQ(file().value("Aquarium/TabSheet4/SandComboBox1").toString(), u"quartz-sand");
 
     start();
     EXPECT_EQ(control<NumericField>("CaAddRxSpinEdit1")->text(), u"455");
     EXPECT_TRUE(control<QRadioButton>("RadioButton3")->isChecked());
     EXPECT_EQ(control<MoneyField>("PowerCostPRICECurrencyEdit")->editText(), u"1450,5");
-    EXPECT_EQ(control<QComboBox>("SandComboBox1")->currentIndex(), 2);
+    EXPECT_EQ(control<QComboBox>("SandComboBox1")->currentData(kListItemKeyRole).toString(),
+              u"quartz-sand");
     EXPECT_FALSE(control<QCheckBox>("Sal1CheckBox1")->isChecked());
     EXPECT_EQ(control<NumericField>("Sal1RxSpinEdit1")->text(), u"1,0235");
     // Results are not remembered.
     EXPECT_EQ(control<QLineEdit>("CaEdit1")->text(), QString());
 }
 
-// Every input of every page, changed, is there in the next run: a page added
-// later is remembered as soon as its inputs have names.
-TEST_F(SettingsTest, EveryInputOfEveryPageComesBack) {
+// Every input of every page, changed, is there in the next run, and so is
+// what the pages made of the changes (a field a choice disabled, filled or
+// hid): a page added later is remembered as soon as its inputs have names.
+TEST_F(SettingsTest, EveryInputOfEveryPageComesBackWithWhatFollowsIt) {
     const Snapshot defaults = Defaults();
     start();
-    const std::vector<QTabWidget*> pages = ProgramPages();
-    // Options, check boxes and lists first: they may set fields.
-    for (QTabWidget* control : pages) {
-        for (QComboBox* list : control->findChildren<QComboBox*>()) {
-            const int next = (list->currentIndex() + 1) % list->count();
-            list->setCurrentIndex(next);
-            emit list->activated(next);
-        }
-        for (QCheckBox* check : control->findChildren<QCheckBox*>()) {
-            check->setChecked(!check->isChecked());
-        }
-        for (QRadioButton* option : control->findChildren<QRadioButton*>()) {
-            if (!option->isChecked() && option->isEnabled()) {
-                option->setChecked(true);  // the last enabled option of each group stays
-            }
-        }
-    }
-    for (QTabWidget* control : pages) {
-        for (NumericField* field : control->findChildren<NumericField*>()) {
-            const long double before = field->value();
-            field->setValue(before + field->settings().increment);
-            if (field->value() == before) {
-                field->setValue(before - field->settings().increment);
-            }
-        }
-        for (MoneyField* money : control->findChildren<MoneyField*>()) {
-            if (!money->isReadOnly()) {
-                money->setValue(money->value() + 2.5L);
-            }
-        }
-    }
-    const Snapshot changed = Take(pages);
+    ChangeEveryInput(ProgramPages());
+    const Snapshot changed = Take(ProgramPages());
     const std::string differences = Differences(changed, defaults);
     EXPECT_GT(std::count(differences.begin(), differences.end(), '\n'), 40);
+    EXPECT_NE(differences.find("(disabled)"), std::string::npos) << differences;
     quit();
 
     start();
     EXPECT_EQ(Differences(Take(ProgramPages()), changed), "");
 }
 
-// The file knows an input by its page's and its own object name: every input
-// of a page has a name, and no other input of the page has it.
-TEST_F(SettingsTest, EveryInputHasANameOfItsOwnOnItsPage) {
+// The file knows an input by its page's and its own object name, and a
+// list's item by its key: every input of a page has a name no other input
+// of the page has, and every item of a list a key no other item of the list
+// has.
+TEST_F(SettingsTest, EveryInputHasANameOfItsOwnOnItsPageAndEveryListItemAKey) {
     start();
     for (QTabWidget* pages : ProgramPages()) {
         for (int i = 0; i < pages->count(); ++i) {
@@ -279,6 +131,15 @@ TEST_F(SettingsTest, EveryInputHasANameOfItsOwnOnItsPage) {
             SCOPED_TRACE(page->objectName().toStdString());
             EXPECT_FALSE(names.contains(QString()));
             EXPECT_EQ(names.removeDuplicates(), 0);
+            for (QComboBox* list : page->findChildren<QComboBox*>()) {
+                SCOPED_TRACE(list->objectName().toStdString());
+                QStringList keys;
+                for (int item = 0; item < list->count(); ++item) {
+                    keys << list->itemData(item, kListItemKeyRole).toString();
+                }
+                EXPECT_FALSE(keys.contains(QString()));
+                EXPECT_EQ(keys.removeDuplicates(), 0);
+            }
         }
     }
 }
@@ -287,25 +148,27 @@ TEST_F(SettingsTest, EveryInputHasANameOfItsOwnOnItsPage) {
 // and the field left, an option or item only when it exists.
 TEST_F(SettingsTest, StoredValuesGoThroughTheControlsRules) {
     WriteTestFile(filePath(),
-                  "[Settings]\nFormatVersion=1\n"
-                  "[Chemistry]\n"
-                  "MagnesiumPage\\MgCurrentEdit=999999\n"  // at most 3000
-                  "MagnesiumPage\\MgTargetEdit=-5\n"       // at least 0
-                  "TabSheet2\\CaAddRxSpinEdit1=12.7\n"     // an integer field
-                  "TabSheet2\\CaAddRxSpinEdit2=abc\n"
-                  "TabSheet2\\CaAddRxSpinEdit3=\"1,2\"\n"
-                  "TabSheet2\\RadioButton1=RadioButton9\n"  // no such option
-                  "TabSheet2\\NoSuchField=5\n"
-                  "NoSuchPage\\CaAddRxSpinEdit1=5\n"
-                  "[Conversion]\n"
-                  "TabSheet14\\Sal1RxSpinEdit1=1.02\n"
-                  "TabSheet14\\Sal1RxSpinEdit2=2.5E+1\n"
-                  "TabSheet14\\Sal1CheckBox1=no\n"
-                  "[Aquarium]\n"
-                  "TabSheet4\\SandComboBox1=99\n"
-                  "[Miscellaneous]\n"
-                  "TabSheet10\\PowerCostPRICECurrencyEdit=123456789\n"  // at most 100000
-                  "[NoSuchSection]\nTabSheet2\\CaAddRxSpinEdit1=5\n");
+                  ThisFormat() +
+                      "[Chemistry]\n"
+                      "MagnesiumPage\\MgCurrentEdit=999999\n"  // at most 3000
+                      "MagnesiumPage\\MgTargetEdit=-5\n"       // at least 0
+                      "TabSheet2\\CaAddRxSpinEdit1=12.7\n"     // an integer field
+                      "TabSheet2\\CaAddRxSpinEdit2=abc\n"
+                      "TabSheet2\\CaAddRxSpinEdit3=\"1,2\"\n"
+                      "TabSheet2\\RadioButton1=RadioButton9\n"  // no such option
+                      "TabSheet2\\NoSuchField=5\n"
+                      "TabSheet5\\AddsFormaComboBox1=no-such-salt\n"
+                      "TabSheet5\\AddsFormaComboBox2=1\n"  // an index, as format 1 wrote
+                      "NoSuchPage\\CaAddRxSpinEdit1=5\n"
+                      "[Conversion]\n"
+                      "TabSheet14\\Sal1RxSpinEdit1=1.02\n"
+                      "TabSheet14\\Sal1RxSpinEdit2=2.5E+1\n"
+                      "TabSheet14\\Sal1CheckBox1=no\n"
+                      "[Aquarium]\n"
+                      "TabSheet4\\SandComboBox1=\n"  // no item: the list has one from the start
+                      "[Miscellaneous]\n"
+                      "TabSheet10\\PowerCostPRICECurrencyEdit=123456789\n"  // at most 100000
+                      "[NoSuchSection]\nTabSheet2\\CaAddRxSpinEdit1=5\n");
     start();
     EXPECT_EQ(control<NumericField>("MgCurrentEdit")->text(), u"3000");
     EXPECT_EQ(control<NumericField>("MgTargetEdit")->text(), u"0");
@@ -313,6 +176,8 @@ TEST_F(SettingsTest, StoredValuesGoThroughTheControlsRules) {
     EXPECT_EQ(control<NumericField>("CaAddRxSpinEdit2")->text(), u"430");
     EXPECT_EQ(control<NumericField>("CaAddRxSpinEdit3")->text(), u"500");
     EXPECT_TRUE(control<QRadioButton>("RadioButton1")->isChecked());
+    EXPECT_EQ(control<QComboBox>("AddsFormaComboBox1")->currentIndex(), -1);
+    EXPECT_EQ(control<QComboBox>("AddsFormaComboBox2")->currentIndex(), -1);
     EXPECT_EQ(control<NumericField>("Sal1RxSpinEdit1")->text(), u"1,0200");
     EXPECT_EQ(control<NumericField>("Sal1RxSpinEdit2")->text(), u"25,0");
     EXPECT_TRUE(control<QCheckBox>("Sal1CheckBox1")->isChecked());
@@ -320,81 +185,96 @@ TEST_F(SettingsTest, StoredValuesGoThroughTheControlsRules) {
     EXPECT_EQ(control<MoneyField>("PowerCostPRICECurrencyEdit")->editText(), u"100000");
 }
 
-// Files the program did not write, or cannot read: it starts with every
-// default and leaves the file as it is until a write replaces it.
-TEST_F(SettingsTest, AHostileFileGivesTheDefaultsAndIsReplacedByTheNextWrite) {
-    std::mt19937 random(20);
-    QByteArray garbage(64 * 1024, '\0');
-    for (char& byte : garbage) {
-        byte = static_cast<char>(random() & 0xff);
-    }
-    QByteArray longLine = "[Chemistry]\nTabSheet2\\CaAddRxSpinEdit1=" + QByteArray(1 << 20, '9');
+// A restored choice acts on the page as the user's own: the fields it
+// enables, disables, fills or shows are as the choice left them in the last
+// run, and a field it fills and locks shows the choice's value, not one the
+// file kept for it.
+TEST_F(SettingsTest, WhatFollowsARestoredChoiceIsAsTheChoiceMakesIt) {
     const struct {
         const char* what;
-        QByteArray bytes;
-        bool unreadable = false;
-    } kFiles[] = {
-        {"empty", ""},
-        {"binary garbage", garbage},
-        {"garbage with lines of an INI file",
-         "[Chemistry]\n\xff\xfe\x00\x01TabSheet2\\CaAddRxSpinEdit1=\x00\x80\n[[[\n=\n\\\\\\=7\n"},
-        {"truncated in a group's name",
-         "[Settings]\nFormatVersion=1\nRememberInputs=true\n\n[Chemis"},
-        {"of a later version",
-         "[Settings]\nFormatVersion=2\n[Chemistry]\nTabSheet2\\CaAddRxSpinEdit1=455\n"},
-        {"a version that is no number",
-         "[Settings]\nFormatVersion=two\n[Chemistry]\nTabSheet2\\CaAddRxSpinEdit1=455\n"},
-        {"values of other kinds",
-         "[Chemistry]\nTabSheet2\\CaAddRxSpinEdit1=1, 2, 3\n"
-         "TabSheet2\\CaAddRxSpinEdit2=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\xeQStringList)\n"
-         "TabSheet2\\CaAddRxSpinEdit3=1e99999\nTabSheet2\\RadioButton1=\n"
-         "[Aquarium]\nTabSheet4\\SandComboBox1=-1\n"},
-        {"a number a megabyte long", longLine},
-        {"unreadable", "[Chemistry]\nTabSheet2\\CaAddRxSpinEdit1=455\n", true},
+        QByteArray stored;
+        int section;
+        const char* page;
+        const char* control;
+        const char* shows;
+    } kCases[] = {
+        {"a preset substrate", "[Aquarium]\nTabSheet4\\SandComboBox1=quartz-sand\n",
+         TMainForm::Aquarium, "TabSheet4", "SandRxSpinEdit4", "1,40 (disabled)"},
+        {"a preset substrate over an older density",
+         "[Aquarium]\nTabSheet4\\SandComboBox1=marble-chips\nTabSheet4\\SandRxSpinEdit4=1.2\n",
+         TMainForm::Aquarium, "TabSheet4", "SandRxSpinEdit4", "2,70 (disabled)"},
+        {"a substrate of the user's density",
+         "[Aquarium]\nTabSheet4\\SandComboBox1=custom\nTabSheet4\\SandRxSpinEdit4=1.2\n",
+         TMainForm::Aquarium, "TabSheet4", "SandRxSpinEdit4", "1,20"},
+        {"a compensating meter",
+         "[Conversion]\nConductivityPage\\CondCompensatedCheck=true\n"
+         "ConductivityPage\\CondTempEdit=28\n",
+         TMainForm::Conversion, "ConductivityPage", "CondTempEdit", "28,0 (disabled)"},
+        {"nutrients dosed as a solution",
+         "[Chemistry]\nTabSheet5\\AddsRadioButton1=AddsRadioButton2\n", TMainForm::Chemistry,
+         "TabSheet5", "AddsRxSpinEdit1", "1000"},
     };
-    const Snapshot defaults = Defaults();
-    for (const auto& hostile : kFiles) {
-        SCOPED_TRACE(hostile.what);
-        WriteTestFile(filePath(), hostile.bytes);
-        if (hostile.unreadable) {
-            QFile::setPermissions(filePath(), QFile::WriteOwner);
-            if (QFile(filePath()).open(QIODevice::ReadOnly)) {
-                std::printf("skipped: %s (the superuser reads any file)\n", hostile.what);
-                continue;
-            }
-        }
+    for (const auto& stored : kCases) {
+        SCOPED_TRACE(stored.what);
+        WriteTestFile(filePath(), ThisFormat() + stored.stored);
         start();
-        EXPECT_EQ(Differences(Take(ProgramPages()), defaults), "");
-        if (hostile.unreadable) {
-            EXPECT_FALSE(QFile(filePath()).open(QIODevice::ReadOnly)) << "changed before a write";
-        } else {
-            EXPECT_EQ(ReadTestFile(filePath()), hostile.bytes) << "changed before a write";
-        }
-        {
-            MessageBoxAnswerer answerer;
-            Click(control("BitBtn1"));
-            EXPECT_TRUE(answerer.seen().empty());
-        }
-        EXPECT_EQ(file().status(), QSettings::NoError);
-        EXPECT_EQ(file().value("Settings/FormatVersion").toString(), u"1");
-        EXPECT_EQ(file().value("Chemistry/TabSheet2/CaAddRxSpinEdit1").toString(), u"390");
+        showPage(stored.section, stored.page);
+        const Snapshot now = Take(ProgramPages());
+        const auto shown =
+            now.find(QString::fromLatin1(stored.page) + u'/' + QString::fromLatin1(stored.control));
+        ASSERT_NE(shown, now.end());
+        EXPECT_EQ(shown->second, QString::fromUtf8(stored.shows));
         quit();
     }
 }
 
-TEST_F(SettingsTest, AFolderInPlaceOfTheFileGivesTheDefaultsAndOneWarning) {
-    ASSERT_TRUE(QDir().mkpath(filePath()));
-    const Snapshot defaults = Defaults();
-    start();
-    EXPECT_EQ(Differences(Take(ProgramPages()), defaults), "");
-    MessageBoxAnswerer answerer;
-    Click(control("BitBtn1"));
-    Click(control("BitBtn1"));
-    quit();
-    ASSERT_EQ(answerer.seen().size(), 1u);
-    EXPECT_EQ(answerer.seen()[0].text, QStringLiteral("Не удалось сохранить настройки: ") +
-                                           QDir::toNativeSeparators(filePath()));
-    EXPECT_TRUE(QFileInfo(filePath()).isDir());
+// A list keeps its choice by the key of the item: a later version that moves
+// the item or changes its text (a translation) shows the same item chosen,
+// and what follows the list follows it.
+TEST_F(SettingsTest, AListKeepsItsChoiceWhereverItsItemMovesAndWhateverItsText) {
+    enum Field { Amount };
+    enum List { Kind };
+    const auto page = [](std::vector<ChoiceItem> items) {
+        return PageDescription{
+            .items = {ChoiceListSpec{"KindList", "Вид:", std::move(items)},
+                      NumericSpec{"AmountEdit", "Количество:", kInteger, 5, 0, 100, 1}},
+            .enums = {.fields = {{Amount, "AmountEdit"}}, .lists = {{Kind, "KindList"}}},
+            .calculate = [](const PageInputs&, PageResults&) { return Outcome::Done; },
+            .follow =
+                [](PageControls& controls) {
+                    controls.setFieldEnabled(Amount, controls.choice(Kind) != 2);
+                },
+        };
+    };
+    const PageDescription before =
+        page({{"first", "Первый", 0}, {"second", "Второй", 1}, {"third", "Третий", 2}});
+    const PageDescription after =
+        page({{"third", "Third", 2}, {"first", "First", 0}, {"second", "Second", 1}});
+    SetSettingsFileUsed(true);
+    {
+        RememberedInputs inputs;
+        QWidget written;
+        written.setObjectName(QStringLiteral("KindPage"));
+        BuildCalculatorPage(&written, before);
+        inputs.pageFilled(QStringLiteral("Test"), &written);
+        auto* list = Find<QComboBox>(&written, QStringLiteral("KindList"));
+        list->setCurrentIndex(2);
+        emit list->activated(2);
+        inputs.save();
+    }
+    EXPECT_EQ(file().value("Test/KindPage/KindList").toString(), u"third");
+    {
+        RememberedInputs inputs;
+        QWidget read;
+        read.setObjectName(QStringLiteral("KindPage"));
+        BuildCalculatorPage(&read, after);
+        inputs.pageFilled(QStringLiteral("Test"), &read);
+        auto* list = Find<QComboBox>(&read, QStringLiteral("KindList"));
+        EXPECT_EQ(list->currentIndex(), 0);
+        EXPECT_EQ(list->currentText(), u"Third");
+        EXPECT_FALSE(Find<QWidget>(&read, QStringLiteral("AmountEdit"))->isEnabled());
+    }
+    SetSettingsFileUsed(false);
 }
 
 // A folder the file cannot be written into: one warning in the run, and the
@@ -478,6 +358,7 @@ TEST_F(SettingsTest, TheSettingsWindowOpensFromTheMenuOverTheMainWindow) {
             auto* remember = Find<QCheckBox>(dialog, QStringLiteral("RememberInputsCheck"));
             EXPECT_EQ(remember->text(), u"Запоминать введенные значения между запусками");
             EXPECT_TRUE(remember->isChecked());
+            EXPECT_TRUE(remember->isEnabled());
             EXPECT_EQ(Find<QPushButton>(dialog, QStringLiteral("ResetInputsButton"))->text(),
                       u"Вернуть значения по умолчанию");
             auto* location = Find<QLabel>(dialog, QStringLiteral("SettingsFileLabel"));
@@ -485,6 +366,8 @@ TEST_F(SettingsTest, TheSettingsWindowOpensFromTheMenuOverTheMainWindow) {
                 QSettings(QSettings::IniFormat, QSettings::UserScope, "pelagrum", "pelagrum")
                     .fileName())));
             EXPECT_TRUE(location->textInteractionFlags() & Qt::TextSelectableByMouse);
+            // Nothing to say of a usable file.
+            EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("SettingsFileNoteLabel")), nullptr);
             auto* close = Find<QPushButton>(dialog, QStringLiteral("SettingsCloseButton"));
             EXPECT_EQ(close->text(), u"Закрыть");
             Click(close);
@@ -523,18 +406,16 @@ TEST_F(SettingsTest, UncheckingRememberingRemovesTheInputs) {
     EXPECT_EQ(file().value("Settings/RememberInputs").toString(), u"true");
 }
 
-// The reset, after a Yes: every input of every page back to its default,
-// every result empty, the remembered inputs gone. A No changes nothing.
+// The reset, after a Yes: every input of every page back to its default (a
+// list that starts with no item chosen too), every result empty, the
+// remembered inputs gone. A No changes nothing.
 TEST_F(SettingsTest, TheResetSetsEveryPageBackAfterAYes) {
     const Snapshot defaults = Defaults();
     start();
     enter("CaAddRxSpinEdit1", QStringLiteral("455"));
-    Click(control("RadioButton2"));
     Click(control("BitBtn1"));
     ASSERT_NE(control<QLineEdit>("CaEdit1")->text(), QString());
-    control<QCheckBox>("Sal1CheckBox1")->setChecked(false);
-    control<MoneyField>("PowerCostPRICECurrencyEdit")->enterText(QStringLiteral("7,5"));
-    control<NumericField>("MgCurrentEdit")->setValue(1500);
+    ChangeEveryInput(ProgramPages());
 
     TSettingsForm form(MainForm->rememberedInputs(), MainForm);
     form.show();
