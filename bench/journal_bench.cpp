@@ -150,7 +150,11 @@ void MeasureWindow(BenchHost& host, const QString& path, int run, WindowTimes& t
         return;
     }
     times.added.push_back(Ms(timer));
-    form.database().remove({entry.id});
+    // The journal stays as it was for the next run.
+    const auto added = form.database().entriesAt(form.database().rowOf(entry.taken), 1);
+    if (!added.empty()) {
+        form.database().remove({added.front().id});
+    }
 }
 
 int Window(const QStringList& paths) {

@@ -287,6 +287,15 @@ const std::vector<ChartBucket>& JournalChart::buckets() const {
     return data_.buckets;
 }
 
+bool JournalChart::markersShown() const {
+    // Markers where there is room for them; otherwise a one-pixel line: the
+    // values lie closer than a wider line is wide (markers would run into a
+    // blot), and it is the line the raster engine draws fastest (a wider,
+    // smoothed line of a few hundred values took it a tenth of a second).
+    constexpr qint64 kMarkerRoom = 8;  // pixels a marked value needs
+    return valueCount() <= kMaxMarkers && valueCount() * kMarkerRoom <= plotRect().width();
+}
+
 qint64 JournalChart::valueCount() const {
     ensureLayout();
     return data_.count;
@@ -639,12 +648,15 @@ void JournalChart::drawLine(QPainter& painter) const {
         }
     }
 
-    // A dense series as a one-pixel line: its values lie closer than a
-    // wider line is wide, and it is the line the raster engine draws fastest.
-    const bool markers = data.count <= kMaxMarkers;
+    const bool markers = markersShown();
     painter.setPen(QPen(color, markers ? 2 : 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
+    // A line with a value in every pixel column gains nothing from smoothing
+    // but its cost, which is most of the chart's.
+    const bool dense = static_cast<double>(data.buckets.size()) * 2 > plot.width();
+    painter.setRenderHint(QPainter::Antialiasing, !dense);
     painter.drawPolyline(points);
+    painter.setRenderHint(QPainter::Antialiasing);
     if (markers) {
         painter.setPen(QPen(base, 1));
         painter.setBrush(color);

@@ -90,9 +90,9 @@ public:
     const std::vector<ChartBucket>& buckets() const;
     // How many values the span holds.
     qint64 valueCount() const;
-    // Whether each value gets a marker (a short series) or the line is one
-    // pixel wide (a dense one).
-    bool markersShown() const { return valueCount() <= kMaxMarkers; }
+    // Whether each value gets a marker (a short series with room for them) or
+    // the line is one pixel wide (a dense one).
+    bool markersShown() const;
     // The colours of the band and of the line, from the widget's palette.
     QColor bandColor() const;
     QColor lineColor() const;

@@ -814,9 +814,10 @@ std::vector<ChartBucket> JournalDatabase::buckets(Parameter parameter, qint64 fr
     }
     const QString column = QString::fromLatin1(Info(parameter).key);
     const qint64 span = toMs - fromMs;
-    // A few values a column keep the line's shape; more cost time and draw
-    // nothing more.
-    const qint64 enough = 4LL * columns;
+    // Two or three values a column keep the line's shape; more cost time
+    // (the query's share grows with them: 3,500 rows take it milliseconds)
+    // and draw nothing more.
+    const qint64 enough = 5LL * columns / 2;
     int level = -1;  // the entries
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
@@ -862,11 +863,11 @@ std::vector<ChartBucket> JournalDatabase::buckets(Parameter parameter, qint64 fr
             }
         }
     }
-    // One GROUP BY over the date index (or the summaries' key): the lowest,
-    // highest and count of each column with the dates of its first and last
-    // value, whose values are then looked up by those dates. The numbers are
-    // the program's own and go into the text (Qt's SQLite driver renames
-    // numbered placeholders, so one cannot be used twice).
+    // The entries: one GROUP BY over the date index, the lowest, highest and
+    // count of each column with the dates of its first and last value, whose
+    // values are then looked up by those dates. The numbers are the program's
+    // own and go into the text (Qt's SQLite driver renames numbered
+    // placeholders, so one cannot be used twice).
     auto col = [&](const QString& time) {
         return QStringLiteral("min((%1 - (%2)) * %3 / %4, %3 - 1)")
             .arg(time)
@@ -891,42 +892,59 @@ std::vector<ChartBucket> JournalDatabase::buckets(Parameter parameter, qint64 fr
         // or after fromMs, and of the last at or before toMs.
         query.bindValue(0, DateText(DateOfMs(CeilToMinute(fromMs))));
         query.bindValue(1, DateText(DateOfMs(toMs)));
-    } else {
-        auto key = [&](const QString& table) {
-            return QStringLiteral("%1level = %2 AND %1parameter = %3")
-                .arg(table)
-                .arg(level)
-                .arg(static_cast<int>(parameter));
-        };
-        if (!prepare(query,
-                     QStringLiteral("SELECT g.col, g.lo, g.hi, g.n, f.first_at, f.first, "
-                                    "l.last_at, l.last FROM (SELECT %1 AS col, min(low) AS lo, "
-                                    "max(high) AS hi, sum(n) AS n, min(start) AS s0, max(start) "
-                                    "AS s1 FROM summaries WHERE %2 AND start >= %3 AND start <= "
-                                    "%4 GROUP BY col) AS g JOIN summaries AS f ON %5 AND f.start "
-                                    "= g.s0 JOIN summaries AS l ON %6 AND l.start = g.s1 ORDER "
-                                    "BY g.col")
-                         .arg(col(QStringLiteral("start")), key({}))
-                         .arg(fromMs)
-                         .arg(toMs)
-                         .arg(key(QStringLiteral("f.")), key(QStringLiteral("l."))))) {
+        if (!run(query)) {
             return result;
         }
+        while (query.next()) {
+            ChartBucket bucket;
+            bucket.column = query.value(0).toInt();
+            bucket.low = query.value(1).toDouble();
+            bucket.high = query.value(2).toDouble();
+            bucket.count = query.value(3).toLongLong();
+            bucket.firstMs = query.value(4).toLongLong();
+            bucket.first = query.value(5).toDouble();
+            bucket.lastMs = query.value(6).toLongLong();
+            bucket.last = query.value(7).toDouble();
+            result.push_back(bucket);
+        }
+        return result;
+    }
+    // The summaries are few and already summed up: read in the order of
+    // their key and merged column by column here, which costs a tenth of
+    // the same work in a GROUP BY with its joins.
+    if (!prepare(query, QStringLiteral("SELECT start, first, low, high, last, first_at, last_at, n "
+                                       "FROM summaries WHERE level = %1 AND parameter = %2 AND "
+                                       "start >= %3 AND start <= %4 ORDER BY start")
+                            .arg(level)
+                            .arg(static_cast<int>(parameter))
+                            .arg(fromMs)
+                            .arg(toMs))) {
+        return result;
     }
     if (!run(query)) {
         return result;
     }
     while (query.next()) {
-        ChartBucket bucket;
-        bucket.column = query.value(0).toInt();
-        bucket.low = query.value(1).toDouble();
-        bucket.high = query.value(2).toDouble();
-        bucket.count = query.value(3).toLongLong();
-        bucket.firstMs = query.value(4).toLongLong();
-        bucket.first = query.value(5).toDouble();
-        bucket.lastMs = query.value(6).toLongLong();
-        bucket.last = query.value(7).toDouble();
-        result.push_back(bucket);
+        const qint64 start = query.value(0).toLongLong();
+        const int at =
+            static_cast<int>(std::min<qint64>((start - fromMs) * columns / span, columns - 1));
+        const double first = query.value(1).toDouble();
+        const double low = query.value(2).toDouble();
+        const double high = query.value(3).toDouble();
+        const double last = query.value(4).toDouble();
+        const qint64 lastMs = query.value(6).toLongLong();
+        const qint64 count = query.value(7).toLongLong();
+        if (!result.empty() && result.back().column == at) {
+            ChartBucket& bucket = result.back();
+            bucket.low = std::min(bucket.low, low);
+            bucket.high = std::max(bucket.high, high);
+            bucket.last = last;
+            bucket.lastMs = lastMs;
+            bucket.count += count;
+        } else {
+            result.push_back(ChartBucket{at, query.value(5).toLongLong(), lastMs, first, low, high,
+                                         last, count});
+        }
     }
     return result;
 }

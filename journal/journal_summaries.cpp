@@ -30,6 +30,11 @@ QVariant Nullable(const std::optional<double>& value) {
     return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Double));
 }
 
+// Every parameter, named in a condition so that SQLite walks the key
+// (level, parameter, start) of each within a span instead of every row of
+// the level.
+const QString kEveryParameter = QStringLiteral("parameter IN (0, 1, 2, 3, 4, 5, 6, 7, 8)");
+
 // The columns of a summary row but its level, and their placeholders.
 const QString kColumns =
     QStringLiteral("parameter, start, first, low, high, last, first_at, last_at, n");
@@ -127,8 +132,8 @@ private:
 
 bool Remove(const QSqlDatabase& db, Level level, qint64 from, qint64 to, QString* error) {
     QSqlQuery query(db);
-    if (!query.prepare(
-            QStringLiteral("DELETE FROM summaries WHERE level = ? AND start >= ? AND start < ?"))) {
+    if (!query.prepare(QStringLiteral("DELETE FROM summaries WHERE level = ? AND ") +
+                       kEveryParameter + QStringLiteral(" AND start >= ? AND start < ?"))) {
         return Fail(query, error);
     }
     query.bindValue(0, static_cast<int>(level));
@@ -188,9 +193,10 @@ std::optional<double> Read(const QVariant& value) {
 bool FromShorter(const QSqlDatabase& db, Level level, qint64 from, qint64 to, QString* error) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral(
-            "SELECT parameter, start, first, low, high, last, first_at, last_at, n FROM summaries "
-            "WHERE level = ? AND start >= ? AND start < ? ORDER BY parameter, start"))) {
+    if (!query.prepare(QStringLiteral("SELECT parameter, start, first, low, high, last, first_at, "
+                                      "last_at, n FROM summaries WHERE level = ? AND ") +
+                       kEveryParameter +
+                       QStringLiteral(" AND start >= ? AND start < ? ORDER BY parameter, start"))) {
         return Fail(query, error);
     }
     query.bindValue(0, static_cast<int>(level) - 1);
@@ -319,9 +325,9 @@ bool Additions::store(const QSqlDatabase& db, QString* error) {
     // The stored hours that the values fall into.
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral(
-            "SELECT parameter, start, first, low, high, last, first_at, last_at, n FROM "
-            "summaries WHERE level = 0 AND start >= ? AND start < ?"))) {
+    if (!query.prepare(QStringLiteral("SELECT parameter, start, first, low, high, last, first_at, "
+                                      "last_at, n FROM summaries WHERE level = 0 AND ") +
+                       kEveryParameter + QStringLiteral(" AND start >= ? AND start < ?"))) {
         return Fail(query, error);
     }
     query.bindValue(0, from);
