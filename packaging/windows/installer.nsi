@@ -1,24 +1,39 @@
-﻿; The Windows installer of Pelagrum: a 64-bit installer, per machine, with
-; Russian texts. scripts/windows runs makensis with
-;   /DVERSION=1.3.1 /DPUBLISHER=... /DSOURCE=<deployed folder> /DICON=<pelagrum.ico>
-;   /DOUTFILE=<setup.exe>
-; Both the installer and the uninstaller run silently with /S.
+﻿; The Windows installer of Pelagrum: a 64-bit installer with Russian texts,
+; for all users of the computer (Program Files, administrator rights) or for
+; the one user who runs it (%LOCALAPPDATA%\Programs, no rights needed).
+; scripts/windows runs makensis with
+;   /DVERSION=<the version of CMakeLists.txt> /DPUBLISHER=...
+;   /DSOURCE=<deployed folder> /DICON=<pelagrum.ico> /DOUTFILE=<setup.exe>
+; Both the installer and the uninstaller run silently with /S; the installer
+; takes /AllUsers or /CurrentUser to choose without its page (an
+; administrator's default is all users).
 
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
-RequestExecutionLevel admin
-
-!include "MUI2.nsh"
-!include "FileFunc.nsh"
-!include "x64.nsh"
 
 !define PRODUCT "Пелагрум"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelagrum"
 
+; Both ways of installing, through NSIS's MultiUser.nsh: it asks for the
+; highest rights the user has (an administrator gets the choice, anyone else
+; installs for himself), sets $INSTDIR, the shell folders ($SMPROGRAMS) and
+; SHCTX (HKLM or HKCU) for the way chosen.
+!define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_MUI
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_USE_PROGRAMFILES64
+!define MULTIUSER_INSTALLMODE_INSTDIR "Pelagrum"
+!define MULTIUSER_INSTALLMODEPAGE_TEXT_ALLUSERS "Установить для всех пользователей"
+!define MULTIUSER_INSTALLMODEPAGE_TEXT_CURRENTUSER "Только для меня"
+!include "MultiUser.nsh"
+!include "MUI2.nsh"
+!include "FileFunc.nsh"
+!include "LogicLib.nsh"
+!include "x64.nsh"
+
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
-InstallDir "$PROGRAMFILES64\Pelagrum"
 BrandingText "${PRODUCT} ${VERSION}"
 
 VIProductVersion "${VERSION}.0"
@@ -36,6 +51,7 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "GPL-3.0-or-later"
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${SOURCE}\LICENSE"
+!insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -46,12 +62,20 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "GPL-3.0-or-later"
 Function .onInit
   ; Program Files and the registry as a 64-bit program sees them.
   SetRegView 64
-  SetShellVarContext all
+  !insertmacro MULTIUSER_INIT
 FunctionEnd
 
 Function un.onInit
   SetRegView 64
-  SetShellVarContext all
+  !insertmacro MULTIUSER_UNINIT
+  ; The uninstaller undoes the installation it belongs to: the one for the
+  ; current user when that entry names its folder, else the one for all.
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 == $INSTDIR
+    Call un.MultiUser.InstallMode.CurrentUser
+  ${Else}
+    Call un.MultiUser.InstallMode.AllUsers
+  ${EndIf}
 FunctionEnd
 
 Section "Pelagrum"
@@ -62,23 +86,23 @@ Section "Pelagrum"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
   CreateShortCut "$SMPROGRAMS\Pelagrum.lnk" "$INSTDIR\pelagrum.exe"
 
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\pelagrum.exe,0"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\pelagrum.exe,0"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   IntFmt $0 "0x%08X" $0
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" "$0"
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" "$0"
 SectionEnd
 
 Section "Uninstall"
   Delete "$SMPROGRAMS\Pelagrum.lnk"
-  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  DeleteRegKey SHCTX "${UNINSTALL_KEY}"
   ; The folder is removed whole only when it is the program's folder.
   IfFileExists "$INSTDIR\pelagrum.exe" 0 +2
     RMDir /r "$INSTDIR"

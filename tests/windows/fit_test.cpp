@@ -1,5 +1,19 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <algorithm>
 
+#include "app/application.h"
+#include "app/main_form.h"
 #include "fit_check.h"
 #include "gui_test_support.h"
 
@@ -7,11 +21,73 @@ namespace {
 
 using WindowsFit = MainWindowTest;
 
+// The display scale the run is meant for, in per cent
+// (PELAGRUM_TEST_SCALE, set by scripts/windows-tests with the prefix's
+// LogPixels): 100 unless told. A prefix whose setting did not take would
+// test the unscaled windows again, so the scale the windows got is checked.
+int ExpectedScale() {
+    const int scale = qEnvironmentVariableIntValue("PELAGRUM_TEST_SCALE");
+    return scale > 0 ? scale : 100;
+}
+
 // With the Windows platform (real windows, Windows' fonts and frame) every
-// page of every section shows its controls whole.
+// page of every section shows its controls whole, at the display scale of
+// the run.
 TEST_F(WindowsFit, EveryPageShowsItsControlsWhole) {
     ASSERT_EQ(QGuiApplication::platformName(), "windows");
+    ASSERT_DOUBLE_EQ(window()->devicePixelRatioF() * 100.0, ExpectedScale());
     ExpectEveryPageFits([this](int section) { showSection(section); });
+}
+
+// The journal window, the first time it opens, lies inside the screen's
+// free area with every column of its table in view.
+TEST_F(WindowsFit, TheJournalWindowFirstFitsTheScreenWithEveryColumnInView) {
+    ASSERT_EQ(QGuiApplication::platformName(), "windows");
+    Find<QAction>(window(), "JournalMenuItem")->trigger();
+    QWidget* journal = nullptr;
+    for (QWidget* candidate : QApplication::topLevelWidgets()) {
+        journal = candidate->objectName() == QStringLiteral("JournalForm") ? candidate : journal;
+    }
+    ASSERT_NE(journal, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([journal] { return journal->isActiveWindow(); }, 10000));
+    ASSERT_DOUBLE_EQ(journal->devicePixelRatioF() * 100.0, ExpectedScale());
+    // Windows gives the frame with the window.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [journal] { return journal->frameGeometry().width() > journal->width(); }, 10000));
+    const QRect available = journal->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(journal->frameGeometry()))
+        << journal->frameGeometry().x() << "," << journal->frameGeometry().y() << " "
+        << journal->frameGeometry().width() << "x" << journal->frameGeometry().height() << " in "
+        << available.width() << "x" << available.height();
+    auto* table = Find<QTableView>(journal, "JournalTable");
+    ASSERT_NE(table, nullptr);
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column) {
+        EXPECT_GE(header->sectionViewportPosition(column), 0) << column;
+        EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
+                  table->viewport()->width())
+            << column;
+    }
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+    // The journal's own controls (buttons, labels, lists, fields), inside
+    // its window and none squeezed.
+    for (QWidget* widget : journal->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(widget) ||
+                             qobject_cast<QLabel*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                             qobject_cast<QLineEdit*>(widget);
+        if (!control || !widget->isVisibleTo(journal) || widget->window() != journal ||
+            table->isAncestorOf(widget)) {
+            continue;
+        }
+        const QString name = widget->objectName().isEmpty()
+                                 ? QString::fromLatin1(widget->metaObject()->className())
+                                 : widget->objectName();
+        const QRect box(widget->mapTo(journal, QPoint()), widget->size());
+        EXPECT_TRUE(journal->rect().contains(box)) << name.toStdString() << " lies outside";
+        const QSize needed = widget->minimumSizeHint().expandedTo(widget->minimumSize());
+        EXPECT_GE(widget->height(), needed.height()) << name.toStdString() << " squeezed";
+        EXPECT_GE(widget->width(), needed.width()) << name.toStdString() << " squeezed";
+    }
 }
 
 }  // namespace
