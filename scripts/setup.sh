@@ -41,13 +41,20 @@ PELAGRUM_TEST_PACKAGES=(
     libxcb-xtest0-dev
 )
 
-pelagrum_install_packages() {
-    local missing=() package
+# pelagrum_missing_packages PACKAGE...: prints those of the packages that are
+# not installed, one a line.
+pelagrum_missing_packages() {
+    local package
     for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$package")
+            echo "$package"
         fi
     done
+}
+
+pelagrum_install_packages() {
+    local missing=()
+    mapfile -t missing < <(pelagrum_missing_packages "$@")
     if ((${#missing[@]} == 0)); then
         return 0
     fi
