@@ -4,7 +4,12 @@
 # in none of those folders and stay behind.
 #
 # Set before it runs: PELAGRUM_BINARIES (the program and its plugins),
-# PELAGRUM_DLL_DIRS (where to look), PELAGRUM_OBJDUMP (MinGW's objdump).
+# PELAGRUM_DLL_DIRS (where to look), PELAGRUM_OBJDUMP (MinGW's objdump),
+# PELAGRUM_STRIP (MinGW's strip).
+#
+# An install that strips (cmake --install --strip, or CPack with
+# CPACK_STRIP_FILES) strips the copied DLLs and the Qt plugins too: Qt's come
+# with their symbols, which the program folder does not need.
 #
 # Written by hand because CMake's own walk, file(GET_RUNTIME_DEPENDENCIES),
 # lowercases the names it reads from Windows binaries and then finds
@@ -45,3 +50,12 @@ while(queue)
     endforeach()
   endforeach()
 endwhile()
+
+if(CMAKE_INSTALL_DO_STRIP)
+  file(GLOB_RECURSE binaries "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.dll"
+    "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.exe")
+  if(binaries)
+    execute_process(COMMAND ${PELAGRUM_STRIP} --strip-unneeded ${binaries}
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+endif()

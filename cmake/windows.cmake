@@ -56,5 +56,6 @@ install(CODE "
   set(PELAGRUM_BINARIES \$<TARGET_FILE:pelagrum> \$<TARGET_FILE:pelagrum_journal_plugin> ${PELAGRUM_DEPLOYED_PLUGINS})
   set(PELAGRUM_DLL_DIRS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} ${mingw_runtime_dir} ${mingw_pthread_dir})
   set(PELAGRUM_OBJDUMP ${CMAKE_OBJDUMP})
+  set(PELAGRUM_STRIP ${CMAKE_STRIP})
 ")
 install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/deploy_windows.cmake)
