@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -68,13 +69,18 @@ TEST_F(WindowsFit, TheJournalWindowFirstFitsTheScreenWithEveryColumnInView) {
             << column;
     }
     EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
-    // The journal's own controls (buttons, labels, lists, fields), inside
-    // its window and none squeezed.
+    // The journal's own controls (buttons, labels, lists, fields, the date's
+    // and the values' boxes), inside its window and none squeezed; the
+    // fields inside a box are the box's to size.
     for (QWidget* widget : journal->findChildren<QWidget*>()) {
         const bool control = qobject_cast<QAbstractButton*>(widget) ||
                              qobject_cast<QLabel*>(widget) || qobject_cast<QComboBox*>(widget) ||
-                             qobject_cast<QLineEdit*>(widget);
-        if (!control || !widget->isVisibleTo(journal) || widget->window() != journal ||
+                             qobject_cast<QLineEdit*>(widget) ||
+                             qobject_cast<QAbstractSpinBox*>(widget);
+        QWidget* parent = widget->parentWidget();
+        const bool part =
+            qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent);
+        if (!control || part || !widget->isVisibleTo(journal) || widget->window() != journal ||
             table->isAncestorOf(widget)) {
             continue;
         }
