@@ -8,6 +8,12 @@
 
 #include "desktop_isolation.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <cstdio>
+#endif
+
 namespace {
 
 void SetDefault(const char* name, const QByteArray& value) {
@@ -67,5 +73,17 @@ int main(int argc, char** argv) {
     // Tests close main windows and go on: closing one must not tell every
     // event loop of the process to quit.
     QApplication::setQuitOnLastWindowClosed(false);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#ifdef _WIN32
+    // Under Wine a test program now and then never finished exiting once
+    // its tests had passed (its last thread stuck in the process's exit, a
+    // debugger refused), and the run waited for it until its timeout. What
+    // the program leaves is cleaned up here, and the process ends without
+    // the exit's library teardown, which no test is about.
+    std::fflush(nullptr);
+    home.remove();
+    runtimeDir.remove();
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(result));
+#endif
+    return result;
 }
