@@ -61,7 +61,11 @@ double DaysBetween(const JournalEntry& earlier, const JournalEntry& later) {
 }
 
 Consumption DailyConsumption(const JournalEntry& a, const JournalEntry& b) {
-    const auto [earlier, later] = InDateOrder(a, b);
+    // Plain references, not a structured binding: the lambdas below capture
+    // them, which Clang before 16 refuses for structured bindings.
+    const auto ordered = InDateOrder(a, b);
+    const JournalEntry& earlier = ordered.first;
+    const JournalEntry& later = ordered.second;
     Consumption result;
     result.days = DaysBetween(earlier, later);
     if (result.days <= 0) {
@@ -83,7 +87,9 @@ Consumption DailyConsumption(const JournalEntry& a, const JournalEntry& b) {
 
 std::optional<TransferPlan> TransferBetween(const JournalEntry& a, const JournalEntry& b,
                                             const QString& separator) {
-    const auto [earlier, later] = InDateOrder(a, b);
+    const auto ordered = InDateOrder(a, b);
+    const JournalEntry& earlier = ordered.first;
+    const JournalEntry& later = ordered.second;
     const auto calciumBefore = earlier.value(Parameter::Calcium);
     const auto calciumAfter = later.value(Parameter::Calcium);
     const auto khBefore = earlier.value(Parameter::Kh);

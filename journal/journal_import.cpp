@@ -1168,8 +1168,13 @@ ImportReader::ImportReader(QIODevice* device, const ImportLayout& layout)
 ImportReader::~ImportReader() = default;
 
 void ImportReader::readChunk() {
-    chunk_.resize(kChunkBytes);
-    const qint64 read = device_->read(chunk_.data(), kChunkBytes);
+    // No more than a file still holds (at least a byte, which finds its
+    // end): a small file takes a small buffer, not a whole chunk.
+    const qint64 wanted = device_->isSequential()
+                              ? kChunkBytes
+                              : std::clamp<qint64>(device_->bytesAvailable(), 1, kChunkBytes);
+    chunk_.resize(wanted);
+    const qint64 read = device_->read(chunk_.data(), wanted);
     if (read <= 0) {
         atEnd_ = true;
         if (decoder_->endsInside()) {
