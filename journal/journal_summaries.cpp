@@ -189,6 +189,21 @@ std::optional<double> Read(const QVariant& value) {
     return value.isNull() ? std::nullopt : std::optional<double>(value.toDouble());
 }
 
+// The summary of a row read as "parameter, start, first, low, high, last,
+// first_at, last_at, n".
+Summary SummaryOfRow(const QSqlQuery& query) {
+    Summary summary;
+    summary.start = query.value(1).toLongLong();
+    summary.first = Read(query.value(2));
+    summary.low = Read(query.value(3));
+    summary.high = Read(query.value(4));
+    summary.last = Read(query.value(5));
+    summary.firstAt = query.value(6).toLongLong();
+    summary.lastAt = query.value(7).toLongLong();
+    summary.count = query.value(8).toLongLong();
+    return summary;
+}
+
 // The spans of `level` in [from, to) from those of the level below.
 bool FromShorter(const QSqlDatabase& db, Level level, qint64 from, qint64 to, QString* error) {
     QSqlQuery query(db);
@@ -207,16 +222,7 @@ bool FromShorter(const QSqlDatabase& db, Level level, qint64 from, qint64 to, QS
     }
     Writer writer(db, level);
     while (query.next()) {
-        Summary part;
-        part.start = query.value(1).toLongLong();
-        part.first = Read(query.value(2));
-        part.low = Read(query.value(3));
-        part.high = Read(query.value(4));
-        part.last = Read(query.value(5));
-        part.firstAt = query.value(6).toLongLong();
-        part.lastAt = query.value(7).toLongLong();
-        part.count = query.value(8).toLongLong();
-        if (!writer.take(query.value(0).toInt(), part, error)) {
+        if (!writer.take(query.value(0).toInt(), SummaryOfRow(query), error)) {
             return false;
         }
     }
@@ -340,16 +346,7 @@ bool Additions::store(const QSqlDatabase& db, QString* error) {
         if (found == hours_.end()) {
             continue;
         }
-        Summary stored;
-        stored.start = query.value(1).toLongLong();
-        stored.first = Read(query.value(2));
-        stored.low = Read(query.value(3));
-        stored.high = Read(query.value(4));
-        stored.last = Read(query.value(5));
-        stored.firstAt = query.value(6).toLongLong();
-        stored.lastAt = query.value(7).toLongLong();
-        stored.count = query.value(8).toLongLong();
-        found->second.take(stored);
+        found->second.take(SummaryOfRow(query));
     }
     query.finish();
     QSqlQuery write(db);
