@@ -20,6 +20,8 @@ struct ProductEffect {
     long double dose = 1;
     long double rise = 1;
     long double volume = 1;
+
+    bool operator==(const ProductEffect&) const = default;
 };
 
 // The rise one millilitre (gram) gives in one litre: (rise × volume) / dose.
