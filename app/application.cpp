@@ -17,6 +17,7 @@
 #include "interface_texts.h"
 #include "main_form.h"
 #include "online/new_version_form.h"
+#include "pages/chemistry/products.h"
 #include "settings/program_settings.h"
 #include "ui/locale_settings.h"
 
@@ -113,6 +114,8 @@ void InitApplication(QApplication& application) {
 
     // --no-settings or PELAGRUM_NO_SETTINGS=1: the defaults, and nothing written.
     SetSettingsFileUsed(SettingsFileWanted(application.arguments()));
+    // The «Препараты» page's own products live beside the settings file.
+    SetUserProductsFile(ProductsFilePath());
 
     // Calculations round to nearest, ties to even, in extended precision (the
     // x87 default on x86-64); faults are found by the checks in the

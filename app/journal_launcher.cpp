@@ -1,16 +1,19 @@
 #include "journal_launcher.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QPluginLoader>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 
 #include "config.h"
 #include "main_form.h"
+#include "pages/page_engine.h"
 #include "settings/program_settings.h"
 #include "ui/locale_settings.h"
 #include "ui/messages.h"
@@ -177,6 +180,42 @@ QString JournalLauncher::transferToConsumption(double calciumDrop, double khDrop
     for (std::size_t i = 0; i < edits.size(); ++i) {
         edits[i]->setValue(fields[i].value);
     }
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->raise();
+    window_->activateWindow();
+    return {};
+}
+
+DosingParameter JournalLauncher::productsParameter() const {
+    const auto* list = window_->findChild<QComboBox*>(QStringLiteral("ProductParamCombo"));
+    const QString key = list ? list->currentData(kListItemKeyRole).toString() : QString();
+    if (key == u"KH") {
+        return DosingParameter::Kh;
+    }
+    if (key == u"Mg") {
+        return DosingParameter::Magnesium;
+    }
+    return DosingParameter::Calcium;
+}
+
+QString JournalLauncher::transferToProducts(double dailyFall) {
+    auto* daily = window_->findChild<NumericField*>(QStringLiteral("ProductDailyEdit"));
+    auto* mode = window_->findChild<QRadioButton*>(QStringLiteral("ProductDailyRadio"));
+    if (!daily || !mode) {
+        return QStringLiteral("Нет страницы «Препараты».");
+    }
+    // A value the field would clamp is not sent: the page would dose for
+    // another consumption without a word.
+    const long double value = dailyFall;
+    if (value > daily->settings().maxValue || value < daily->settings().minValue) {
+        return QStringLiteral(
+                   "Расход в сутки (%1) больше, чем принимает поле страницы «Препараты» (до "
+                   "%2): выберите записи, между которыми прошло больше времени.")
+            .arg(daily->textFor(value), daily->textFor(daily->settings().maxValue));
+    }
+    window_->showPage(TMainForm::Chemistry, QStringLiteral("ProductDosePage"));
+    mode->setChecked(true);
+    daily->setValue(value);
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->raise();
     window_->activateWindow();

@@ -41,6 +41,8 @@ public:
     QString dataFolder() const override;
     QWidget* mainWindow() const override;
     QString transferToConsumption(double calciumDrop, double khDrop, double days) override;
+    DosingParameter productsParameter() const override;
+    QString transferToProducts(double dailyFall) override;
 
 private:
     bool load();

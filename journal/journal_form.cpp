@@ -130,6 +130,38 @@ std::optional<TransferPlan> TransferBetween(const JournalEntry& a, const Journal
     return plan;
 }
 
+ProductsTransfer ProductsTransferBetween(const JournalEntry& a, const JournalEntry& b,
+                                         Parameter parameter, const QString& separator) {
+    const auto ordered = InDateOrder(a, b);
+    const JournalEntry& earlier = ordered.first;
+    const JournalEntry& later = ordered.second;
+    const ParameterInfo& info = Info(parameter);
+    const QString name = QString::fromUtf8(info.caption).section(u' ', 0, 0);  // "Ca"
+
+    const auto before = earlier.value(parameter);
+    const auto after = later.value(parameter);
+    if (!before || !after) {
+        return {
+            std::nullopt,
+            QStringLiteral("В выбранных записях нет значения %1: расход не рассчитать.").arg(name)};
+    }
+    const Consumption daily = DailyConsumption(a, b);
+    if (daily.days <= 0) {
+        return {std::nullopt, QStringLiteral("Выберите две записи с разным временем.")};
+    }
+    const std::optional<double> fall = parameter == Parameter::Calcium ? daily.calcium
+                                       : parameter == Parameter::Kh    ? daily.kh
+                                                                       : daily.magnesium;
+    if (!fall || *fall < 0) {
+        return {
+            std::nullopt,
+            QStringLiteral("%1 за этот период вырос (%2 → %3 %4): расход не рассчитать.")
+                .arg(name, FormatValue(*before, info.decimals, separator),
+                     FormatValue(*after, info.decimals, separator), QString::fromUtf8(info.unit))};
+    }
+    return {fall, {}};
+}
+
 JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget* parent,
                          int busyTimeoutMs)
     : QWidget(parent, Qt::Window),
@@ -204,9 +236,11 @@ JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget
     consumption_->setObjectName(QStringLiteral("JournalConsumptionLabel"));
     transfer_ =
         button("JournalToConsumptionButton", QStringLiteral("Перенести в «Расход (Баллинг)»"));
+    toProducts_ = button("JournalToProductsButton", QStringLiteral("Перенести в «Препараты»"));
     auto* consumptionRow = new QHBoxLayout;
     consumptionRow->addWidget(consumption_, 1);
     consumptionRow->addWidget(transfer_);
+    consumptionRow->addWidget(toProducts_);
 
     auto* tablePart = new QWidget(this);
     auto* tableLayout = new QVBoxLayout(tablePart);
@@ -230,6 +264,7 @@ JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget
     connect(export_, &QPushButton::clicked, this, &JournalForm::exportCsv);
     connect(import_, &QPushButton::clicked, this, &JournalForm::importCsv);
     connect(transfer_, &QPushButton::clicked, this, &JournalForm::transfer);
+    connect(toProducts_, &QPushButton::clicked, this, &JournalForm::transferToProducts);
     connect(backup_, &QPushButton::clicked, this, &JournalForm::backup);
     connect(restore_, &QPushButton::clicked, this, &JournalForm::restore);
     connect(retry_, &QPushButton::clicked, this, &JournalForm::retry);
@@ -388,6 +423,9 @@ void JournalForm::updateSelection() {
     }
     consumption_->setText(text);
     transfer_->setEnabled(transferable);
+    // Whatever the two entries hold: the page's parameter is asked on the
+    // click, and a box says what is missing.
+    toProducts_->setEnabled(rows.size() == 2);
 }
 
 void JournalForm::addEntryByForm() {
@@ -665,6 +703,32 @@ void JournalForm::transfer() {
         refusal = host_->transferToConsumption(plan->transfer->calcium, plan->transfer->kh,
                                                plan->transfer->days);
     }
+    if (!refusal.isEmpty()) {
+        showMessage(refusal, true);
+    }
+}
+
+void JournalForm::transferToProducts() {
+    const std::vector<int> rows = selectedRows();
+    if (rows.size() != 2) {
+        return;
+    }
+    Parameter parameter = Parameter::Calcium;
+    switch (host_->productsParameter()) {
+        case DosingParameter::Calcium:
+            parameter = Parameter::Calcium;
+            break;
+        case DosingParameter::Kh:
+            parameter = Parameter::Kh;
+            break;
+        case DosingParameter::Magnesium:
+            parameter = Parameter::Magnesium;
+            break;
+    }
+    const ProductsTransfer plan = ProductsTransferBetween(
+        model_->entry(rows[0]), model_->entry(rows[1]), parameter, separator_);
+    const QString refusal =
+        plan.dailyFall ? host_->transferToProducts(*plan.dailyFall) : plan.refusal;
     if (!refusal.isEmpty()) {
         showMessage(refusal, true);
     }

@@ -39,6 +39,15 @@ struct TransferPlan {
 };
 std::optional<TransferPlan> TransferBetween(const JournalEntry& a, const JournalEntry& b,
                                             const QString& separator);
+// What two entries give the «Препараты» page for `parameter`: its daily
+// fall (DailyConsumption, as the consumption label shows it), or why not (the
+// entries lack it, it rose, or they were taken at the same time).
+struct ProductsTransfer {
+    std::optional<double> dailyFall;
+    QString refusal;
+};
+ProductsTransfer ProductsTransferBetween(const JournalEntry& a, const JournalEntry& b,
+                                         Parameter parameter, const QString& separator);
 
 // The journal window ("Журнал измерений"): the table of entries with its
 // buttons, the chart, and the consumption between two selected entries with
@@ -81,6 +90,7 @@ private:
     void exportCsv();
     void importCsv();
     void transfer();
+    void transferToProducts();
     void backup();
     void restore();
     void retry();
@@ -113,4 +123,5 @@ private:
     JournalChartPanel* chart_;
     QLabel* consumption_;
     QPushButton* transfer_;
+    QPushButton* toProducts_;
 };

@@ -14,6 +14,7 @@ const PageEntry kChemistryPages[] = {
     {"MagnesiumPage", "Магний", &FillMagnesiumPage},
     {"ConsumptionPage", "Расход (Баллинг)", &FillConsumptionPage},
     {"CarbonatePage", "Карбонатная система", &FillCarbonatePage},
+    {"ProductDosePage", "Препараты", &FillProductDosePage},
 };
 
 const PageEntry kAquariumPages[] = {

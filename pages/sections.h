@@ -24,6 +24,7 @@ void FillNutrientsPage(QWidget* page);
 void FillMagnesiumPage(QWidget* page);
 void FillConsumptionPage(QWidget* page);
 void FillCarbonatePage(QWidget* page);
+void FillProductDosePage(QWidget* page);
 void FillTankVolumePage(QWidget* page);
 void FillGlassThicknessPage(QWidget* page);
 void FillSubstratePage(QWidget* page);

@@ -6,6 +6,9 @@
 class QSettings;
 class QWidget;
 
+// The parameters the «Препараты» page doses.
+enum class DosingParameter { Calcium, Kh, Magnesium };
+
 // What the measurement journal gets from the program: the plugin reaches
 // nothing of the program but through this interface, which the program
 // implements (app/journal_launcher.h).
@@ -30,6 +33,14 @@ public:
     // beyond what its field takes, nothing is filled: the text says why
     // (empty when done).
     virtual QString transferToConsumption(double calciumDrop, double khDrop, double days) = 0;
+    // The parameter the «Препараты» page doses now.
+    virtual DosingParameter productsParameter() const = 0;
+    // Sets the «Препараты» page to replace a consumption, puts `dailyFall`
+    // (of its parameter a day, in the parameter's unit) into its field
+    // through the field's own rules, and brings the main window forward at
+    // that page. When the value is beyond what the field takes, nothing
+    // changes: the text says why (empty when done).
+    virtual QString transferToProducts(double dailyFall) = 0;
 };
 
 // The plugin's side: one window, made on the first call and brought to the
@@ -48,5 +59,5 @@ public:
 
 // The interface's version is the IID's last part: a plugin built against
 // another version is not loaded.
-#define PELAGRUM_JOURNAL_PLUGIN_IID "example.pelagrum.JournalPlugin/2"
+#define PELAGRUM_JOURNAL_PLUGIN_IID "example.pelagrum.JournalPlugin/3"
 Q_DECLARE_INTERFACE(JournalPlugin, PELAGRUM_JOURNAL_PLUGIN_IID)

@@ -96,6 +96,13 @@ QString ProgramSettingsPath() {
     return folder + QStringLiteral("/pelagrum/pelagrum.ini");
 }
 
+QString ProductsFilePath() {
+    if (!SettingsFileUsed()) {
+        return {};
+    }
+    return QFileInfo(ProgramSettingsPath()).path() + QStringLiteral("/products.json");
+}
+
 QString DamagedSettingsPath() {
     return ProgramSettingsPath() + QStringLiteral(".bad");
 }

@@ -20,6 +20,10 @@ bool SettingsFileUsed();
 // Where the settings file is (whether or not it exists yet), found without
 // opening it.
 QString ProgramSettingsPath();
+// Where the user's own products are kept (the «Препараты» page): products.json
+// beside the settings file; empty when the program runs without its settings
+// file, which then reads and writes no products file either.
+QString ProductsFilePath();
 // Where a damaged settings file goes when it is replaced: beside it, with
 // ".bad" added to its name. Only the last one is kept.
 QString DamagedSettingsPath();

@@ -24,6 +24,9 @@ public:
     ~NumericField() override;
 
     const Settings& settings() const { return settings_; }
+    // New rules for a field whose unit follows a choice on its page: the text
+    // stays until the next setValue.
+    void setSettings(const Settings& settings) { settings_ = settings; }
 
     // Parses the text; an unreadable text reads as MinValue. Never clamps.
     long double value() const;

@@ -117,10 +117,14 @@ QPushButton* PageColumn::addButton(const char* name, const QString& caption) {
     return button;
 }
 
-ResultField* PageColumn::addResult(const ResultSpec& settings) {
+ResultField* PageColumn::addResult(const ResultSpec& settings, QLabel** label) {
     auto* field = new ResultField(settings.look, column_);
     field->setObjectName(QString::fromLatin1(settings.name));
-    layout_->addWidget(MakeFieldLabel(QString::fromUtf8(settings.label), field, column_));
+    QLabel* resultLabel = MakeFieldLabel(QString::fromUtf8(settings.label), field, column_);
+    if (label) {
+        *label = resultLabel;
+    }
+    layout_->addWidget(resultLabel);
     layout_->addWidget(field);
     return field;
 }

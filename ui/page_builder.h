@@ -75,7 +75,8 @@ public:
     QLabel* addNote(const char* name, const QString& text);
     QPushButton* addButton(const char* name,
                            const QString& caption = QStringLiteral("Рассчитать!"));
-    ResultField* addResult(const ResultSpec& settings);
+    // A labelled result; `label`, when given, receives its label.
+    ResultField* addResult(const ResultSpec& settings, QLabel** label = nullptr);
     // Any other widget, at the full width of the column.
     void addWidget(QWidget* widget);
     // Starts a new column at the right of the last one; what is added next goes there.

@@ -8,3 +8,12 @@ target_sources(pelagrum_pages PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/consumption_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/carbonate_page.cpp
 )
+target_sources(pelagrum_pages PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/products.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/products_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/products_form.h
+  ${CMAKE_CURRENT_LIST_DIR}/product_dose_page.cpp
+)
+# The products that come with the program (products.h).
+qt_add_resources(pelagrum_pages pelagrum_products PREFIX /products
+  BASE ${CMAKE_CURRENT_LIST_DIR} FILES ${CMAKE_CURRENT_LIST_DIR}/products.json)

@@ -409,6 +409,64 @@ TEST_F(JournalTest, TwoSelectedRowsShowTheDailyConsumptionAndTransferIt) {
     EXPECT_EQ(host_.transfers.size(), 3u);
 }
 
+// The «Препараты» page gets the daily fall of its own parameter, as the
+// consumption label shows it; a parameter the entries lack, or one that rose,
+// is refused with a box and nothing is sent.
+TEST_F(JournalTest, TwoSelectedRowsTransferTheProductsPagesParameter) {
+    {
+        JournalDatabase db(path());
+        for (auto entry : {MakeEntry("2026-12-01 08:00",
+                                     {{P::Calcium, 430}, {P::Kh, 8.6}, {P::Magnesium, 1350}}),
+                           MakeEntry("2026-12-11 08:00",
+                                     {{P::Calcium, 400}, {P::Kh, 4.3}, {P::Magnesium, 1335}}),
+                           MakeEntry("2026-12-13 20:00", {{P::Calcium, 405}, {P::Kh, 4.5}})}) {
+            ASSERT_TRUE(db.add(entry));
+        }
+    }
+    openForm();
+    auto* transfer = Find<QPushButton>(form_.get(), "JournalToProductsButton");
+    EXPECT_EQ(transfer->text(), QStringLiteral("Перенести в «Препараты»"));
+    selectRows({0});
+    EXPECT_FALSE(transfer->isEnabled());
+    const struct {
+        std::initializer_list<int> rows;  // newest first: 0 is 13 December
+        DosingParameter parameter;
+        double daily;  // sent when no refusal
+        const char* refusal;
+    } cases[] = {
+        {{2, 1}, DosingParameter::Calcium, 3.0, nullptr},
+        {{1, 2}, DosingParameter::Kh, 0.43, nullptr},
+        {{2, 1}, DosingParameter::Magnesium, 1.5, nullptr},
+        {{0, 2}, DosingParameter::Calcium, 25.0 / 12.5, nullptr},
+        {{0, 2},
+         DosingParameter::Magnesium,
+         0,
+         "В выбранных записях нет значения Mg: расход не рассчитать."},
+        {{0, 1},
+         DosingParameter::Kh,
+         0,
+         "KH за этот период вырос (4,30 → 4,50 °dKH): расход не рассчитать."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.parameter));
+        host_.productTransfers.clear();
+        host_.dosing = c.parameter;
+        selectRows(c.rows);
+        ASSERT_TRUE(transfer->isEnabled());
+        MessageBoxAnswerer answerer;
+        Click(transfer);
+        if (c.refusal) {
+            ASSERT_EQ(answerer.seen().size(), 1u);
+            EXPECT_EQ(answerer.seen()[0].text, QString::fromUtf8(c.refusal));
+            EXPECT_TRUE(host_.productTransfers.empty());
+        } else {
+            EXPECT_TRUE(answerer.seen().empty());
+            ASSERT_EQ(host_.productTransfers.size(), 1u);
+            EXPECT_NEAR(host_.productTransfers[0], c.daily, 1e-9);
+        }
+    }
+}
+
 // The period goes to the page rounded to 0.1 day and each fall scaled to it,
 // so that the page's daily rate is the journal's.
 TEST(JournalTransfer, KeepsTheFractionOfADay) {

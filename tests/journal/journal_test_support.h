@@ -11,7 +11,7 @@
 
 // What the program gives the journal, in a temporary folder: the settings
 // file and the data folder, "," as the decimal separator, and the transfers
-// to the consumption page recorded.
+// to the consumption and products pages recorded.
 class TestHost : public JournalHost {
 public:
     struct Transfer {
@@ -33,8 +33,16 @@ public:
         return refusal;
     }
 
+    DosingParameter productsParameter() const override { return dosing; }
+    QString transferToProducts(double dailyFall) override {
+        productTransfers.push_back(dailyFall);
+        return refusal;
+    }
+
     std::vector<Transfer> transfers;
-    QString refusal;  // what the transfer answers
+    DosingParameter dosing = DosingParameter::Calcium;  // the «Препараты» page's parameter
+    std::vector<double> productTransfers;
+    QString refusal;  // what the transfers answer
 
 private:
     QString folder_;

@@ -4,11 +4,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QJsonObject>
 #include <QMenu>
 #include <QPluginLoader>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -21,6 +23,7 @@
 #include "config.h"
 #include "gui_test_support.h"
 #include "journal/journal_database.h"
+#include "pages/page_engine.h"
 #include "plugin_api/journal_host.h"
 #include "settings/program_settings.h"
 #include "ui/numeric_field.h"
@@ -159,6 +162,41 @@ TEST_F(JournalWindowTest, TheTransferFillsTheConsumptionPageAndBringsTheMainWind
     EXPECT_EQ(Find<NumericField>(window(), "ConsCaDropEdit")->text(), QStringLiteral("15,1"));
     EXPECT_EQ(Find<NumericField>(window(), "ConsKhDropEdit")->text(), QStringLiteral("0,60"));
     EXPECT_EQ(Find<NumericField>(window(), "ConsDaysEdit")->text(), QStringLiteral("6,5"));
+}
+
+// The «Препараты» page set to replace the KH consumption of the two entries:
+// 0,60 °dKH over 6,46 days, about 0,09 a day.
+TEST_F(JournalWindowTest, TheTransferToTheProductsPageSetsItsConsumption) {
+    {
+        JournalDatabase db(JournalPath());
+        ASSERT_TRUE(db.writable()) << db.problem().toStdString();
+        JournalEntry earlier;
+        earlier.taken = QDateTime(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC);
+        earlier.values[1] = 8.5;  // KH
+        JournalEntry later = earlier;
+        later.taken = QDateTime(QDate(2026, 12, 7), QTime(19, 2), Qt::UTC);
+        later.values[1] = 7.9;
+        ASSERT_TRUE(db.add(earlier));
+        ASSERT_TRUE(db.add(later));
+    }
+    auto* products = Find<QComboBox>(window(), "ProductCombo");
+    const int soda = products->findData(QStringLiteral("nahco3"), kListItemKeyRole);
+    products->setCurrentIndex(soda);
+    emit products->activated(soda);
+    showSection(TMainForm::Aquarium);
+    QWidget* journal = open();
+    ASSERT_NE(journal, nullptr);
+    ShowAndActivate(journal);
+    Find<QTableView>(journal, "JournalTable")->selectAll();
+    Click(Find<QPushButton>(journal, "JournalToProductsButton"));
+    finishSlide();
+
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window()->isActiveWindow(); }, 5000));
+    QTabWidget* chemistry = window()->pageControl(TMainForm::Chemistry);
+    EXPECT_EQ(chemistry->currentWidget()->objectName(), QStringLiteral("ProductDosePage"));
+    EXPECT_TRUE(Find<QRadioButton>(window(), "ProductDailyRadio")->isChecked());
+    EXPECT_EQ(Find<NumericField>(window(), "ProductDailyEdit")->text(), QStringLiteral("0,09"));
+    EXPECT_TRUE(Find<NumericField>(window(), "ProductDailyEdit")->isEnabled());
 }
 
 // Entries minutes apart: the falls over 0.1 day would be beyond the page's

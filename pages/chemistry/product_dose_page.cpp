@@ -1,0 +1,432 @@
+// «Препараты»: the dose of a bought (or home-made) product, in millilitres or
+// grams as its label counts, that raises a parameter to a target safely over
+// days, or that replaces a daily consumption, split into the portions a
+// dosing pump gives. The product list changes with the user's own products,
+// so the page keeps a layout of its own, wired with the engine's helpers.
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <array>
+#include <optional>
+
+#include "calc/chemistry/product_dose.h"
+#include "pages/chemistry/products.h"
+#include "pages/chemistry/products_form.h"
+#include "pages/page_engine.h"
+#include "pages/sections.h"
+#include "ui/locale_settings.h"
+#include "ui/messages.h"
+#include "ui/page_builder.h"
+
+namespace {
+
+// The value fields, whose rules follow the chosen parameter.
+enum ValueField { Current, Target, Daily, MaxDaily, kValueFieldCount };
+
+struct ValueFieldSpec {
+    const char* name;
+    const char* label;  // %1: the parameter's unit
+};
+const ValueFieldSpec kValueFields[kValueFieldCount] = {
+    {"ProductCurrentEdit", "Текущее значение (%1):"},
+    {"ProductTargetEdit", "Требуемое значение (%1):"},
+    {"ProductDailyEdit", "Расход в сутки (%1):"},
+    {"ProductMaxDailyEdit", "Не более в сутки (%1):"},
+};
+
+// A value field's default and limits for one parameter.
+struct ValueRule {
+    long double value, minValue, maxValue;
+};
+struct ParameterRules {
+    DosedParameter parameter;
+    NumericField::ValueType type;
+    long double increment;
+    std::array<ValueRule, kValueFieldCount> fields;
+};
+const ParameterRules kParameterRules[] = {
+    {DosedParameter::Calcium,
+     kInteger,
+     10,
+     {{{400, 0, 3000}, {430, 0, 3000}, {10, 0, 500}, {20, 1, 500}}}},
+    {DosedParameter::Kh,
+     kFloat,
+     0.1L,
+     {{{7.00L, 0, 50}, {8.00L, 0, 50}, {0.50L, 0, 10}, {1.00L, 0.10L, 10}}}},
+    {DosedParameter::Magnesium,
+     kInteger,
+     10,
+     {{{1250, 0, 3000}, {1350, 0, 3000}, {5, 0, 500}, {100, 1, 500}}}},
+};
+
+const ParameterRules& RulesOf(DosedParameter parameter) {
+    for (const ParameterRules& rules : kParameterRules) {
+        if (rules.parameter == parameter) {
+            return rules;
+        }
+    }
+    return kParameterRules[0];
+}
+
+QString ParameterCaption(DosedParameter parameter) {
+    switch (parameter) {
+        case DosedParameter::Calcium:
+            return QStringLiteral("Кальций Ca");
+        case DosedParameter::Kh:
+            return QStringLiteral("Щелочность KH");
+        case DosedParameter::Magnesium:
+            return QStringLiteral("Магний Mg");
+    }
+    return {};
+}
+
+const NumericSpec kVolume = {
+    "ProductVolumeEdit", "Объем воды (л.):", kInteger, 500, 0, 1000000, 10};
+const NumericSpec kPortions = {"ProductPortionsEdit", "Порций в сутки:", kInteger, 1, 1, 48, 1};
+
+enum Result { Total, Days, PerDay, PerPortion, kResultCount };
+struct ResultSpecOfPage {
+    const char* name;
+    const char* label;  // %1: мл or г
+    ResultFormat format;
+};
+const ResultSpecOfPage kResults[kResultCount] = {
+    {"ProductTotalResult", "Всего (%1):", {1}},
+    {"ProductDaysResult", "Дней:", {0, true}},
+    {"ProductPerDayResult", "В сутки (%1):", {1}},
+    {"ProductPerPortionResult", "За одну порцию (%1):", {2}},
+};
+
+// The data role of the parameter an item of the parameter list stands for.
+constexpr int kParameterRole = kListItemKeyRole + 1;
+
+constexpr int kProductColumnWidth = 300;
+constexpr int kColumnWidth = 215;
+
+class ProductDosePage : public QObject {
+public:
+    explicit ProductDosePage(QWidget* page);
+
+private:
+    void fillProducts(const QString& chosenId);
+    const Product* product() const;
+    DosedParameter parameter() const;
+    // The product's parameters into the parameter list, keeping the one chosen
+    // when the product has it; a parameter that changes brings its defaults.
+    void followProduct();
+    void followParameter(bool putDefaults);
+    void followMode();
+    void empty();
+    void calculate();
+    void editProducts();
+    // Keeps the products the products window gave back, and lists them.
+    void saveProducts(const std::vector<Product>& products);
+
+    QWidget* page_;
+    QComboBox* products_ = nullptr;
+    QComboBox* parameters_ = nullptr;
+    QRadioButton* raise_ = nullptr;
+    QRadioButton* daily_ = nullptr;
+    std::array<NumericField*, kValueFieldCount> values_{};
+    std::array<QLabel*, kValueFieldCount> valueLabels_{};
+    NumericField* volume_ = nullptr;
+    NumericField* portions_ = nullptr;
+    std::array<ResultField*, kResultCount> results_{};
+    std::array<QLabel*, kResultCount> resultLabels_{};
+    QLabel* sideEffects_ = nullptr;
+    QLabel* warning_ = nullptr;
+    // The parameter whose rules the value fields have.
+    std::optional<DosedParameter> shown_;
+    QPointer<ProductsForm> form_;  // the products window while it is open
+};
+
+ProductDosePage::ProductDosePage(QWidget* page) : QObject(page), page_(page) {
+    PageColumn column(page, kProductColumnWidth, {8, 4, 8, 4});
+    column.setCompact(true);
+
+    products_ = new QComboBox(column.column());
+    products_->setObjectName(QStringLiteral("ProductCombo"));
+    column.addWidget(MakeFieldLabel(QStringLiteral("Препарат:"), products_, column.column()));
+    column.addWidget(products_);
+    parameters_ = new QComboBox(column.column());
+    parameters_->setObjectName(QStringLiteral("ProductParamCombo"));
+    column.addWidget(MakeFieldLabel(QStringLiteral("Параметр:"), parameters_, column.column()));
+    column.addWidget(parameters_);
+    column.layout()->addSpacing(4);
+    QPushButton* edit =
+        MakeButton("ProductEditButton", QStringLiteral("Мои препараты..."), column.column());
+    column.addWidget(edit);
+    column.layout()->addSpacing(8);
+    const QList<QRadioButton*> modes = column.addOptions(
+        QStringLiteral("Что рассчитать:"), {{"ProductRaiseRadio", "Поднять до цели", true},
+                                            {"ProductDailyRadio", "Возмещать расход"}});
+    raise_ = modes[0];
+    daily_ = modes[1];
+
+    column.startNextColumn(kColumnWidth);
+    for (int i = 0; i < kValueFieldCount; ++i) {
+        const NumericSpec spec = {kValueFields[i].name, "", kInteger, 0, 0, 0, 1};
+        values_[i] = column.addField(spec, &valueLabels_[i]);
+    }
+    volume_ = column.addField(kVolume);
+    portions_ = column.addField(kPortions);
+
+    column.startNextColumn(kColumnWidth);
+    QPushButton* calculateButton = column.addButton("ProductCalculateButton");
+    for (int i = 0; i < kResultCount; ++i) {
+        // The label's unit follows the product (followProduct).
+        results_[i] = column.addResult({kResults[i].name, ""}, &resultLabels_[i]);
+    }
+    sideEffects_ = new QLabel(column.column());
+    sideEffects_->setObjectName(QStringLiteral("ProductSideEffectsLabel"));
+    sideEffects_->setWordWrap(true);
+    column.addWidget(sideEffects_);
+    warning_ = new QLabel(column.column());
+    warning_->setObjectName(QStringLiteral("ProductWarningLabel"));
+    warning_->setWordWrap(true);
+    // Room for the warning from the start: the column does not grow when it comes.
+    warning_->setMinimumHeight(2 * warning_->fontMetrics().lineSpacing());
+    warning_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    column.addWidget(warning_);
+
+    fillProducts(QString());
+    followProduct();
+    followMode();
+
+    QList<QWidget*> tabOrder = {products_, parameters_, edit, raise_, daily_};
+    tabOrder.append(QList<QWidget*>(values_.begin(), values_.end()));
+    tabOrder << volume_ << portions_ << calculateButton;
+    tabOrder.append(QList<QWidget*>(results_.begin(), results_.end()));
+    SetTabOrder(tabOrder);
+
+    OnInputChange(products_, this, [this] {
+        RunCalculation([this] {
+            followProduct();
+            empty();
+        });
+    });
+    OnInputChange(parameters_, this, [this] {
+        RunCalculation([this] {
+            followParameter(shown_ != parameter());
+            empty();
+        });
+    });
+    for (QRadioButton* mode : {raise_, daily_}) {
+        OnInputChange(mode, this, [this] {
+            followMode();
+            empty();
+        });
+    }
+    for (NumericField* field : {values_[Current], values_[Target], values_[Daily],
+                                values_[MaxDaily], volume_, portions_}) {
+        OnInputChange(field, this, [this] { empty(); });
+    }
+    connect(edit, &QPushButton::clicked, this, [this] { editProducts(); });
+    OnCalculate(calculateButton, this, [this] { calculate(); });
+}
+
+void ProductDosePage::fillProducts(const QString& chosenId) {
+    products_->clear();
+    auto add = [this](const Product& product) {
+        products_->addItem(product.name);
+        products_->setItemData(products_->count() - 1, product.id, kListItemKeyRole);
+    };
+    for (const Product& product : BuiltInProducts()) {
+        add(product);
+    }
+    if (!UserProducts().empty()) {
+        products_->insertSeparator(products_->count());
+        for (const Product& product : UserProducts()) {
+            add(product);
+        }
+    }
+    const int chosen = products_->findData(chosenId, kListItemKeyRole);
+    products_->setCurrentIndex(chosen >= 0 ? chosen : 0);
+}
+
+const Product* ProductDosePage::product() const {
+    const QString id = products_->currentData(kListItemKeyRole).toString();
+    for (const auto* list : {&BuiltInProducts(), &UserProducts()}) {
+        for (const Product& product : *list) {
+            if (product.id == id) {
+                return &product;
+            }
+        }
+    }
+    return nullptr;
+}
+
+DosedParameter ProductDosePage::parameter() const {
+    return static_cast<DosedParameter>(parameters_->currentData(kParameterRole).toInt());
+}
+
+void ProductDosePage::followProduct() {
+    const Product* chosen = product();
+    const QString before = parameters_->currentData(kListItemKeyRole).toString();
+    parameters_->clear();
+    if (chosen) {
+        for (const ProductEffect& effect : chosen->effects) {
+            const QString key = ParameterName(effect.parameter);
+            if (parameters_->findData(key, kListItemKeyRole) < 0) {
+                parameters_->addItem(ParameterCaption(effect.parameter));
+                parameters_->setItemData(parameters_->count() - 1, key, kListItemKeyRole);
+                parameters_->setItemData(parameters_->count() - 1,
+                                         static_cast<int>(effect.parameter), kParameterRole);
+            }
+        }
+    }
+    const int kept = parameters_->findData(before, kListItemKeyRole);
+    parameters_->setCurrentIndex(kept >= 0 ? kept : 0);
+    parameters_->setEnabled(parameters_->count() > 1);
+    const QString unit = chosen && chosen->powder ? QStringLiteral("г") : QStringLiteral("мл");
+    for (int i = 0; i < kResultCount; ++i) {
+        QString label = QString::fromUtf8(kResults[i].label);
+        if (label.contains(QLatin1String("%1"))) {
+            label = label.arg(unit);
+        }
+        resultLabels_[i]->setText(label);
+        results_[i]->setAccessibleName(label);
+    }
+    followParameter(shown_ != parameter());
+}
+
+void ProductDosePage::followParameter(bool putDefaults) {
+    if (!putDefaults && shown_ == parameter()) {
+        return;
+    }
+    const DosedParameter now = parameter();
+    const ParameterRules& rules = RulesOf(now);
+    for (int i = 0; i < kValueFieldCount; ++i) {
+        NumericField* field = values_[i];
+        const ValueRule& rule = rules.fields[i];
+        NumericField::Settings settings;
+        settings.type = rules.type;
+        settings.minValue = rule.minValue;
+        settings.maxValue = rule.maxValue;
+        settings.increment = rules.increment;
+        settings.decimal = ParameterDecimals(now);
+        field->setSettings(settings);
+        if (putDefaults) {
+            // The text of another unit may read the same: written anew.
+            field->setText(field->textFor(rule.value));
+        }
+        const QString label = QString::fromUtf8(kValueFields[i].label).arg(ParameterUnit(now));
+        valueLabels_[i]->setText(label);
+        field->setAccessibleName(label);
+    }
+    shown_ = now;
+}
+
+void ProductDosePage::followMode() {
+    const bool raising = raise_->isChecked();
+    for (int i : {Current, Target}) {
+        values_[i]->setEnabled(raising);
+        valueLabels_[i]->setEnabled(raising);
+    }
+    values_[Daily]->setEnabled(!raising);
+    valueLabels_[Daily]->setEnabled(!raising);
+    for (int i : {Total, Days}) {
+        results_[i]->setEnabled(raising);
+        resultLabels_[i]->setEnabled(raising);
+    }
+}
+
+void ProductDosePage::empty() {
+    EmptyResults(results_);
+    sideEffects_->clear();
+    warning_->clear();
+}
+
+void ProductDosePage::calculate() {
+    const Product* chosen = product();
+    if (!chosen) {
+        return;
+    }
+    const DosedParameter now = parameter();
+    const ProductEffect* effect = nullptr;
+    for (const ProductEffect& each : chosen->effects) {
+        if (!effect && each.parameter == now) {
+            effect = &each;
+        }
+    }
+    if (!effect) {
+        return;
+    }
+    const long double volume = volume_->value();
+    const long double portions = portions_->value();
+    const long double maxDaily = values_[MaxDaily]->value();
+    ProductDose dose;
+    if (raise_->isChecked()) {
+        dose = RaiseDose(*effect, values_[Current]->value(), values_[Target]->value(), maxDaily,
+                         volume, portions);
+        WriteResult(results_[Total], dose.total, kResults[Total].format);
+        WriteResult(results_[Days], dose.days, kResults[Days].format);
+    } else {
+        const long double daily = values_[Daily]->value();
+        dose = ConsumptionDose(*effect, daily, volume, portions);
+        warning_->setText(
+            ExceedsDailyLimit(now, daily, maxDaily)
+                ? QStringLiteral("Расход больше допустимого суточного подъема: проверьте тесты.")
+                : QString());
+    }
+    WriteResult(results_[PerDay], dose.perDay, kResults[PerDay].format);
+    WriteResult(results_[PerPortion], dose.perPortion, kResults[PerPortion].format);
+    QStringList sides;
+    for (const ProductEffect& other : chosen->effects) {
+        if (&other != effect) {
+            sides << QStringLiteral("Заодно в сутки: %1 +%2 %3")
+                         .arg(ParameterName(other.parameter),
+                              FormatFixedText(SideEffectRise(other, dose.perDay, volume), 8,
+                                              ParameterDecimals(other.parameter)),
+                              ParameterUnit(other.parameter));
+        }
+    }
+    sideEffects_->setText(sides.join(u'\n'));
+}
+
+void ProductDosePage::editProducts() {
+    const QString problem = UserProductsProblem();
+    if (!problem.isEmpty()) {
+        ShowWarningMessage(QStringLiteral("Свои препараты не прочитаны: %1.\nФайл: %2\n\nФайл "
+                                          "оставлен как есть; встроенные препараты доступны.")
+                               .arg(problem, QDir::toNativeSeparators(UserProductsFile())));
+        return;
+    }
+    // Window-modal and without an event loop of its own: the page goes on
+    // when the window is answered.
+    if (form_) {
+        form_->raise();
+        return;
+    }
+    auto* form = new ProductsForm(UserProducts(), page_->window());
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form_ = form;
+    connect(form, &QDialog::accepted, this, [this, form] { saveProducts(form->products()); });
+    form->open();
+}
+
+void ProductDosePage::saveProducts(const std::vector<Product>& products) {
+    if (products == UserProducts()) {
+        return;
+    }
+    const QString error = SaveUserProducts(products);
+    if (!error.isEmpty()) {
+        ShowWarningMessage(QStringLiteral("Файл препаратов не записан: %1.\nФайл: %2")
+                               .arg(error, QDir::toNativeSeparators(UserProductsFile())));
+        return;
+    }
+    fillProducts(products_->currentData(kListItemKeyRole).toString());
+    followProduct();
+    empty();
+}
+
+}  // namespace
+
+void FillProductDosePage(QWidget* page) {
+    new ProductDosePage(page);
+}
