@@ -275,6 +275,47 @@ TEST_F(Language, NumbersKeepTheLocaleInEnglish) {
     EXPECT_EQ(result->text(), russian);
 }
 
+// What every button of every page computes with the pages' defaults: every
+// result's text, and the text of every box a calculation shows.
+struct Calculated {
+    QStringList results;
+    QStringList boxes;
+};
+
+Calculated CalculateEveryPage(const TMainForm* window) {
+    Calculated calculated;
+    const MessageBoxAnswerer answerer;
+    for (int section = TMainForm::Chemistry; section <= TMainForm::Conversion; ++section) {
+        QTabWidget* pages = window->pageControl(section);
+        for (int i = 0; i < pages->count(); ++i) {
+            for (QPushButton* button : pages->widget(i)->findChildren<QPushButton*>()) {
+                button->click();
+            }
+        }
+        for (const ResultField* result : pages->findChildren<ResultField*>()) {
+            calculated.results << result->objectName() + QStringLiteral(": ") + result->text();
+        }
+    }
+    for (const SeenMessageBox& box : answerer.seen()) {
+        calculated.boxes << box.title + QStringLiteral(": ") + box.text;
+    }
+    return calculated;
+}
+
+// Every page computes the same numbers in English, written in the locale's
+// notation; the boxes its calculations show say the same in English.
+TEST_F(Language, EveryPageWritesTheSameNumbersInEnglish) {
+    const Calculated russian = CalculateEveryPage(window());
+    // The calculations wrote (most results are numbers).
+    ASSERT_GT(russian.results.filter(QRegularExpression(QStringLiteral(": \\d"))).size(), 40)
+        << russian.results.join(u'\n').toStdString();
+    SetInterfaceLanguage(QString::fromLatin1(kEnglish));
+    const Calculated english = CalculateEveryPage(window());
+    EXPECT_EQ(english.results, russian.results);
+    EXPECT_EQ(english.boxes.size(), russian.boxes.size());
+    EXPECT_EQ(RussianIn(english.boxes), QStringList());
+}
+
 // «Язык интерфейса» in the settings window: Russian at first; English
 // applies at once, to the settings window too, and is kept in the settings
 // file for the next start; Russian comes back the same way.
