@@ -2,6 +2,594 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>ImportReader</name>
+    <message>
+        <source>файл не в кодировке UTF-8</source>
+        <translation>the file is not in UTF-8</translation>
+    </message>
+    <message>
+        <source>кавычки не закрыты</source>
+        <translation>a quote is not closed</translation>
+    </message>
+    <message>
+        <source>неверное число полей (%1 вместо %2)</source>
+        <translation>wrong number of fields (%1 instead of %2)</translation>
+    </message>
+    <message>
+        <source>неверная дата «%1»</source>
+        <translation>invalid date “%1”</translation>
+    </message>
+    <message>
+        <source>неверное число «%1» в столбце «%2»</source>
+        <translation>invalid number “%1” in column “%2”</translation>
+    </message>
+    <message>
+        <source>значение %1 в столбце «%2» вне диапазона от %3 до %4</source>
+        <translation>value %1 in column “%2” is outside the range %3 to %4</translation>
+    </message>
+    <message>
+        <source>заметка длиннее %1 знаков</source>
+        <translation>the note is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>нет ни одного значения</source>
+        <translation>no values</translation>
+    </message>
+</context>
+<context>
+    <name>JournalChart</name>
+    <message>
+        <source>График</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Колесо мыши меняет масштаб, перетаскивание левой кнопкой выделяет отрезок, правой кнопкой или с Shift сдвигает, двойной щелчок показывает весь период</source>
+        <translation>The mouse wheel zooms, dragging with the left button selects a span, dragging with the right button or with Shift pans, a double click shows the whole period</translation>
+    </message>
+    <message>
+        <source>Двойной щелчок — весь период</source>
+        <translation>Double-click: whole period</translation>
+    </message>
+    <message>
+        <source>Нет измерений за этот период</source>
+        <translation>No measurements in this period</translation>
+    </message>
+    <message>
+        <source>Нет измерений</source>
+        <translation>No measurements</translation>
+    </message>
+    <message>
+        <source>Сохранить график...</source>
+        <translation>Save chart...</translation>
+    </message>
+    <message>
+        <source>Показать весь период</source>
+        <translation>Show the whole period</translation>
+    </message>
+    <message>
+        <source>не удалось записать PNG</source>
+        <translation>could not write the PNG</translation>
+    </message>
+    <message>
+        <source>Сохранение графика</source>
+        <translation>Saving the chart</translation>
+    </message>
+    <message>
+        <source>График не сохранен в файл «%1»: %2</source>
+        <translation>The chart was not saved to “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>JournalChartPanel</name>
+    <message>
+        <source>Все</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>90 дней</source>
+        <translation>90 days</translation>
+    </message>
+    <message>
+        <source>30 дней</source>
+        <translation>30 days</translation>
+    </message>
+    <message>
+        <source>Сохранить график...</source>
+        <translation>Save chart...</translation>
+    </message>
+    <message>
+        <source>Параметр:</source>
+        <translation>Parameter:</translation>
+    </message>
+    <message>
+        <source>Период:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Цель от</source>
+        <translation>Target from</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Сохранить график</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>График %1.png</source>
+        <translation>Chart %1.png</translation>
+    </message>
+    <message>
+        <source>Изображение PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>JournalCsv</name>
+    <message>
+        <source>Строка %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>JournalDatabase</name>
+    <message>
+        <source>Файл журнала принадлежит другой программе и не будет изменен: %1</source>
+        <translation>The log file belongs to another program and will not be changed: %1</translation>
+    </message>
+    <message>
+        <source>Файл журнала поврежден и не будет изменен: %1</source>
+        <translation>The log file is damaged and will not be changed: %1</translation>
+    </message>
+    <message>
+        <source>Журнал недоступен: нет драйвера SQLite библиотеки Qt (%1).
+Файл журнала: %2</source>
+        <translation>The log is unavailable: the Qt SQLite driver is missing (%1).
+Log file: %2</translation>
+    </message>
+    <message>
+        <source>Журнал недоступен: не найдена папка данных пользователя.</source>
+        <translation>The log is unavailable: the user data folder was not found.</translation>
+    </message>
+    <message>
+        <source>Файл журнала не является обычным файлом и не будет открыт: %1</source>
+        <translation>The log file is not a regular file and will not be opened: %1</translation>
+    </message>
+    <message>
+        <source>Нет доступа к файлу журнала: %1</source>
+        <translation>No access to the log file: %1</translation>
+    </message>
+    <message>
+        <source>Файл журнала не является базой данных журнала и не будет изменен: %1</source>
+        <translation>The log file is not a Pelagrum log database and will not be changed: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку журнала: %1</source>
+        <translation>Could not create the log folder: %1</translation>
+    </message>
+    <message>
+        <source>Файл журнала занят другой программой, которая пишет в него. Попробуйте еще раз через несколько секунд: %1</source>
+        <translation>Another program is writing to the log file. Try again in a few seconds: %1</translation>
+    </message>
+    <message>
+        <source>Файл журнала не был закрыт после сбоя, и нет права записи, чтобы восстановить его: %1</source>
+        <translation>The log file was not closed after a crash, and there is no write permission to recover it: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл журнала (%1): %2</source>
+        <translation>Could not open the log file (%1): %2</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл журнала (%1): %2</source>
+        <translation>Could not read the log file (%1): %2</translation>
+    </message>
+    <message>
+        <source>Файл журнала записан более новой версией Pelagrum (версия схемы %1); журнал открыт только для чтения: %2</source>
+        <translation>The log file was written by a newer version of Pelagrum (schema version %1); the log is open read-only: %2</translation>
+    </message>
+    <message>
+        <source>Нет права записи в файл журнала; журнал открыт только для чтения: %1</source>
+        <translation>No write permission for the log file; the log is open read-only: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось подготовить файл журнала (%1): %2</source>
+        <translation>Could not prepare the log file (%1): %2</translation>
+    </message>
+    <message>
+        <source>запись удалена другой копией программы</source>
+        <translation>the entry was deleted by another copy of the program</translation>
+    </message>
+    <message>
+        <source>копия не прошла проверку (%1)</source>
+        <translation>the copy failed the check (%1)</translation>
+    </message>
+    <message>
+        <source>не удалось заменить файл %1</source>
+        <translation>could not replace the file %1</translation>
+    </message>
+    <message>
+        <source>не удалось записать файл %1</source>
+        <translation>could not write the file %1</translation>
+    </message>
+    <message>
+        <source>%1 не является файлом</source>
+        <translation>%1 is not a file</translation>
+    </message>
+    <message>
+        <source>файл не является копией журнала</source>
+        <translation>the file is not a copy of the log</translation>
+    </message>
+    <message>
+        <source>копия повреждена (%1)</source>
+        <translation>the copy is damaged (%1)</translation>
+    </message>
+    <message>
+        <source>копия записана более новой версией Pelagrum (версия схемы %1)</source>
+        <translation>the copy was written by a newer version of Pelagrum (schema version %1)</translation>
+    </message>
+    <message>
+        <source>не удалось скопировать файл в папку журнала %1</source>
+        <translation>could not copy the file into the log folder %1</translation>
+    </message>
+    <message>
+        <source>не удалось заменить файл журнала %1</source>
+        <translation>could not replace the log file %1</translation>
+    </message>
+    <message>
+        <source>не удалось сохранить текущий журнал как %1</source>
+        <translation>could not keep the current log as %1</translation>
+    </message>
+</context>
+<context>
+    <name>JournalEntryForm</name>
+    <message>
+        <source>Запись журнала</source>
+        <translation>Log entry</translation>
+    </message>
+    <message>
+        <source>Дата и время:</source>
+        <translation>Date and time:</translation>
+    </message>
+    <message>
+        <source>Заметка:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Значение поля «%1» должно быть от %2 до %3.</source>
+        <translation>“%1” must be between %2 and %3.</translation>
+    </message>
+    <message>
+        <source>Введите хотя бы одно значение.</source>
+        <translation>Enter at least one value.</translation>
+    </message>
+    <message>
+        <source>Дата измерения в будущем.</source>
+        <translation>The measurement date is in the future.</translation>
+    </message>
+    <message>
+        <source>Запись с этой датой и временем уже есть.</source>
+        <translation>There is already an entry with this date and time.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalForm</name>
+    <message>
+        <source>Выберите две записи с разным временем.</source>
+        <translation>Select two entries with different times.</translation>
+    </message>
+    <message>
+        <source>%1 за этот период не снизился (%2 → %3 %4): расход не рассчитать.</source>
+        <translation>%1 did not drop over this period (%2 → %3 %4): consumption cannot be worked out.</translation>
+    </message>
+    <message>
+        <source>Кальций</source>
+        <translation>Calcium</translation>
+    </message>
+    <message>
+        <source>Журнал измерений</source>
+        <translation>Measurement log</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Добавить...</source>
+        <translation>Add...</translation>
+    </message>
+    <message>
+        <source>Изменить...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Экспорт CSV...</source>
+        <translation>Export CSV...</translation>
+    </message>
+    <message>
+        <source>Импорт CSV...</source>
+        <translation>Import CSV...</translation>
+    </message>
+    <message>
+        <source>Сохранить копию...</source>
+        <translation>Back up...</translation>
+    </message>
+    <message>
+        <source>Восстановить из копии...</source>
+        <translation>Restore from backup...</translation>
+    </message>
+    <message>
+        <source>Перенести в «Расход (Баллинг)»</source>
+        <translation>Send to “Consumption (Balling)”</translation>
+    </message>
+    <message>
+        <source>Расход в сутки: </source>
+        <translation>Daily consumption: </translation>
+    </message>
+    <message>
+        <source>Запись не сохранена: %1</source>
+        <translation>The entry was not saved: %1</translation>
+    </message>
+    <message>
+        <source>Запись не сохранена: ее уже удалила другая копия программы.</source>
+        <translation>The entry was not saved: another copy of the program has deleted it.</translation>
+    </message>
+    <message>
+        <source>Удалить выбранную запись?</source>
+        <translation>Delete the selected entry?</translation>
+    </message>
+    <message>
+        <source>Удалить выбранные записи (%1)?</source>
+        <translation>Delete the selected entries (%1)?</translation>
+    </message>
+    <message>
+        <source>Записи не удалены: %1</source>
+        <translation>The entries were not deleted: %1</translation>
+    </message>
+    <message>
+        <source>Экспорт CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Экспорт журнала...</source>
+        <translation>Exporting the log...</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Сохранить копию журнала</source>
+        <translation>Back up the log</translation>
+    </message>
+    <message>
+        <source>Журнал Pelagrum (*.sqlite)</source>
+        <translation>Pelagrum log (*.sqlite)</translation>
+    </message>
+    <message>
+        <source>Копия журнала...</source>
+        <translation>Backing up the log...</translation>
+    </message>
+    <message>
+        <source>Копия не сохранена: %1</source>
+        <translation>The backup was not saved: %1</translation>
+    </message>
+    <message>
+        <source>Восстановить журнал из копии</source>
+        <translation>Restore the log from a backup</translation>
+    </message>
+    <message>
+        <source>Журнал Pelagrum (*.sqlite);;Все файлы (*)</source>
+        <translation>Pelagrum log (*.sqlite);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Заменить журнал копией из файла %1?
+Текущий журнал будет сохранен рядом с ним.</source>
+        <translation>Replace the log with the backup in %1?
+The current log will be kept next to it.</translation>
+    </message>
+    <message>
+        <source>Проверка копии журнала...</source>
+        <translation>Checking the backup...</translation>
+    </message>
+    <message>
+        <source>Журнал не восстановлен: %1</source>
+        <translation>The log was not restored: %1</translation>
+    </message>
+    <message>
+        <source>Журнал восстановлен из копии. Прежний журнал сохранен в файле %1</source>
+        <translation>The log was restored from the backup. The previous log was kept as %1</translation>
+    </message>
+    <message>
+        <source>Импорт CSV</source>
+        <translation>Import CSV</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;Все файлы (*)</source>
+        <translation>CSV (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл %1: это не файл.</source>
+        <translation>Could not open %1: it is not a file.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл %1: %2</source>
+        <translation>Could not open the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Файл пуст</source>
+        <translation>The file is empty</translation>
+    </message>
+    <message>
+        <source>Импорт измерений...</source>
+        <translation>Importing measurements...</translation>
+    </message>
+    <message>
+        <source>Импорт отменен: ничего не импортировано.</source>
+        <translation>Import cancelled: nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Ничего не импортировано: ошибок в строках файла: %1.
+
+</source>
+        <translation>Nothing was imported: lines with errors in the file: %1.
+
+</translation>
+    </message>
+    <message>
+        <source>Ничего не импортировано: %1</source>
+        <translation>Nothing was imported: %1</translation>
+    </message>
+    <message>
+        <source>Импортировано: %1, пропущено: %2 (уже в журнале)</source>
+        <translation>Imported: %1, skipped: %2 (already in the log)</translation>
+    </message>
+    <message>
+        <source>, %1 с той же датой, но другими значениями</source>
+        <translation>, %1 with the same date but different values</translation>
+    </message>
+    <message>
+        <source>
+
+Записи с этими датами оставлены как были:
+</source>
+        <translation>
+
+The entries with these dates were left as they were:
+</translation>
+    </message>
+</context>
+<context>
+    <name>JournalImport</name>
+    <message>
+        <source>Пропустить</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Дата и время</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Заметка</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>JournalImportDialog</name>
+    <message>
+        <source>гггг-ММ-дд чч:мм</source>
+        <translation>yyyy-MM-dd hh:mm</translation>
+    </message>
+    <message>
+        <source>дд.ММ.гггг чч:мм</source>
+        <translation>dd.MM.yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>дд.ММ.гггг</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>ММ/дд/гггг ч:мм AM/PM</source>
+        <translation>MM/dd/yyyy h:mm AM/PM</translation>
+    </message>
+    <message>
+        <source>ISO 8601 (с часовым поясом)</source>
+        <translation>ISO 8601 (with time zone)</translation>
+    </message>
+    <message>
+        <source>секунды Unix</source>
+        <translation>Unix seconds</translation>
+    </message>
+    <message>
+        <source>Импорт измерений</source>
+        <translation>Import measurements</translation>
+    </message>
+    <message>
+        <source>Табуляция</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Первая строка — &amp;заголовок</source>
+        <translation>First line is a &amp;header</translation>
+    </message>
+    <message>
+        <source>&amp;Кодировка:</source>
+        <translation>&amp;Encoding:</translation>
+    </message>
+    <message>
+        <source>&amp;Разделитель полей:</source>
+        <translation>Field &amp;separator:</translation>
+    </message>
+    <message>
+        <source>&amp;Десятичный разделитель:</source>
+        <translation>&amp;Decimal separator:</translation>
+    </message>
+    <message>
+        <source>&amp;Формат даты:</source>
+        <translation>Date &amp;format:</translation>
+    </message>
+    <message>
+        <source>Что в столбцах файла:</source>
+        <translation>What the file’s columns hold:</translation>
+    </message>
+    <message>
+        <source>Первые строки файла</source>
+        <translation>First lines of the file</translation>
+    </message>
+    <message>
+        <source>&amp;Первые строки файла:</source>
+        <translation>First &amp;lines of the file:</translation>
+    </message>
+    <message>
+        <source>Импортировать</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Столбец %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>«%1» выбрано для двух столбцов.</source>
+        <translation>“%1” is chosen for two columns.</translation>
+    </message>
+    <message>
+        <source>Укажите столбец с датой и временем.</source>
+        <translation>Choose the column with the date and time.</translation>
+    </message>
+    <message>
+        <source>«Дата и время» выбрано для двух столбцов.</source>
+        <translation>“Date and time” is chosen for two columns.</translation>
+    </message>
+    <message>
+        <source>Укажите хотя бы один столбец со значениями или заметкой.</source>
+        <translation>Choose at least one column with values or a note.</translation>
+    </message>
+    <message>
+        <source>Строка %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>JournalJob</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>JournalLauncher</name>
     <message>
         <source>%1: не модуль журнала</source>
@@ -42,6 +630,56 @@ Looked in:
     <message>
         <source>%1 за %2 сут. (%3) больше, чем принимает поле страницы «Расход (Баллинг)» (до %4): выберите записи, между которыми прошло больше времени.</source>
         <translation>%1 over %2 days (%3) is more than the field of the “Consumption (Balling)” page accepts (up to %4): choose entries further apart in time.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalModel</name>
+    <message>
+        <source>Дата и время</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Заметка</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>JournalParameters</name>
+    <message>
+        <source>Температура (°F)</source>
+        <translation>Temperature (°F)</translation>
+    </message>
+    <message>
+        <source>Ca (ppm)</source>
+        <translation>Ca (ppm)</translation>
+    </message>
+    <message>
+        <source>KH (°dKH)</source>
+        <translation>KH (°dKH)</translation>
+    </message>
+    <message>
+        <source>Mg (ppm)</source>
+        <translation>Mg (ppm)</translation>
+    </message>
+    <message>
+        <source>NO3 (ppm)</source>
+        <translation>NO3 (ppm)</translation>
+    </message>
+    <message>
+        <source>PO4 (ppm)</source>
+        <translation>PO4 (ppm)</translation>
+    </message>
+    <message>
+        <source>Соленость (psu)</source>
+        <translation>Salinity (psu)</translation>
+    </message>
+    <message>
+        <source>Температура (°C)</source>
+        <translation>Temperature (°C)</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
     </message>
 </context>
 <context>
