@@ -31,7 +31,7 @@ ShadowLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, Q
 
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("О программе Pelagrum"));
+    KeepWindowTitle(this, UI_TEXT("TAboutForm", "О программе Pelagrum"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(356, 133);
@@ -42,13 +42,22 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     setFont(SansSerifFont(11));
 
     MakeLabel(this, "RxLabel2", QStringLiteral("Pelagrum"), {8, 8, 197, 42}, 37, 5);
-    MakeLabel(this, "RxLabel3", QStringLiteral("Версия ") + QString::fromLatin1(kProgramVersion),
-              {8, 48, 139, 31}, 24, 5);
-    ShadowLabel* credit = MakeLabel(this, "RxLabel1", CreditLine(), {8, 110, 154, 19}, 16, 4);
+    ShadowLabel* version = MakeLabel(this, "RxLabel3", QString(), {8, 48, 139, 31}, 24, 5);
+    KeepText(version, QStringLiteral("text"), UI_TEXT("TAboutForm", "Версия %1"),
+             [version](const QString& text) {
+                 version->setText(text.arg(QString::fromLatin1(kProgramVersion)));
+                 version->resize(version->size().expandedTo(version->sizeHint()));
+             });
+    ShadowLabel* credit = MakeLabel(this, "RxLabel1", QString(), {8, 110, 154, 19}, 16, 4);
+    KeepText(credit, QStringLiteral("text"), CreditText(), [credit](const QString& text) {
+        credit->setText(text);
+        credit->resize(credit->size().expandedTo(credit->sizeHint()));
+    });
     credit->setCursor(Qt::ArrowCursor);
     connect(credit, &ShadowLabel::clicked, this, &TAboutForm::RxLabel1Click);
 
-    auto* ok = new QPushButton(QStringLiteral("ОК"), this);
+    auto* ok = new QPushButton(this);
+    KeepText(ok, UI_TEXT("TAboutForm", "ОК"));
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setGeometry(276, 104, 75, 25);
     // Enter closes the window as Esc does.

@@ -18,6 +18,7 @@
 #include "main_form.h"
 #include "online/new_version_form.h"
 #include "pages/chemistry/products.h"
+#include "settings/interface_language.h"
 #include "settings/program_settings.h"
 #include "ui/locale_settings.h"
 
@@ -91,8 +92,30 @@ QIcon ProgramIcon() {
 
 }  // namespace
 
+UiText CreditText() {
+    return UI_TEXT("TAboutForm", "© Команда Pelagrum");
+}
+
 QString CreditLine() {
-    return QStringLiteral("© Команда Pelagrum");
+    return CreditText().translated();
+}
+
+void SetInterfaceLanguage(const QString& choice) {
+    if (choice.isEmpty()) {
+        Texts.reset();
+        return;
+    }
+    const QString language = LanguageOfChoice(choice);
+    if (!Texts || Texts->language() != language) {
+        // The new texts are installed before the old ones go: the windows
+        // change once, from one language to the other.
+        auto texts = std::make_unique<InterfaceTexts>(language);
+        Texts = std::move(texts);
+    }
+}
+
+QString InterfaceLanguage() {
+    return Texts ? Texts->language() : QString::fromLatin1(kRussian);
 }
 
 void InitApplication(QApplication& application) {
@@ -105,17 +128,19 @@ void InitApplication(QApplication& application) {
     QGuiApplication::setDesktopFileName(QStringLiteral(PELAGRUM_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());
 
-    // The interface is Russian whatever the locale: so are Qt's own texts.
-    if (!Texts) {
-        Texts = std::make_unique<InterfaceTexts>(QStringLiteral("ru"));
-    }
-
-    SetAppLocale(LocaleSettings::FromLocale(QLocale::system()));
-
     // --no-settings or PELAGRUM_NO_SETTINGS=1: the defaults, and nothing written.
     SetSettingsFileUsed(SettingsFileWanted(application.arguments()));
     // The «Препараты» page's own products live beside the settings file.
     SetUserProductsFile(ProductsFilePath());
+
+    // The interface is in the language chosen in the settings (Russian unless
+    // chosen otherwise), whatever the locale: so are Qt's own texts.
+    if (!Texts) {
+        SetInterfaceLanguage(SavedLanguageChoice());
+    }
+
+    // Numbers follow the system's locale in every language.
+    SetAppLocale(LocaleSettings::FromLocale(QLocale::system()));
 
     // Calculations round to nearest, ties to even, in extended precision (the
     // x87 default on x86-64); faults are found by the checks in the

@@ -6,11 +6,12 @@
 namespace {
 
 // Loads `file` (without ".qm") from `folder` into `translator` and installs
-// it; says so when there is none.
-void Install(QTranslator& translator, const QString& file, const QString& folder) {
+// it; says so when there is none and one is `needed`.
+void Install(QTranslator& translator, const QString& file, const QString& folder,
+             bool needed = true) {
     if (translator.load(file, folder)) {
         QCoreApplication::installTranslator(&translator);
-    } else {
+    } else if (needed) {
         qWarning("The interface's texts %s are missing from %s", qPrintable(file),
                  qPrintable(folder));
     }
@@ -18,10 +19,11 @@ void Install(QTranslator& translator, const QString& file, const QString& folder
 
 }  // namespace
 
-InterfaceTexts::InterfaceTexts(const QString& language) {
-    // The translator installed last is asked first.
+InterfaceTexts::InterfaceTexts(const QString& language) : language_(language) {
+    // The translator installed last is asked first. Qt's texts are English
+    // in its code: a Qt without qtbase_en has them all the same.
     Install(qt_, QStringLiteral("qtbase_") + language,
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath), language != u"en");
     Install(program_, QStringLiteral("pelagrum_") + language, QStringLiteral(":/i18n"));
 }
 

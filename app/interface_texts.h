@@ -12,16 +12,18 @@
 // missing is reported (qWarning); the texts are then the ones in the code.
 class InterfaceTexts {
 public:
-    // `language` as the files name it: "ru".
+    // `language` as the files name it: "ru", "en".
     explicit InterfaceTexts(const QString& language);
     ~InterfaceTexts();
     InterfaceTexts(const InterfaceTexts&) = delete;
     InterfaceTexts& operator=(const InterfaceTexts&) = delete;
 
+    const QString& language() const { return language_; }
     bool hasQtTexts() const { return !qt_.isEmpty(); }
     bool hasProgramTexts() const { return !program_.isEmpty(); }
 
 private:
+    QString language_;
     QTranslator qt_;
     QTranslator program_;
 };

@@ -15,6 +15,7 @@
 #include "main_form.h"
 #include "pages/page_engine.h"
 #include "settings/program_settings.h"
+#include "ui/interface_text.h"
 #include "ui/locale_settings.h"
 #include "ui/messages.h"
 #include "ui/numeric_field.h"
@@ -50,17 +51,20 @@ QString JournalLauncher::refusalOf(const QJsonObject& metaData, const QString& f
         return {};
     }
     if (iid.section(u'/', 0, 0) != wanted.section(u'/', 0, 0)) {
-        return QStringLiteral("%1: не модуль журнала").arg(where);
+        return UI_TEXT("JournalLauncher", "%1: не модуль журнала").translated().arg(where);
     }
     const QString built = metaData.value(QStringLiteral("MetaData"))
                               .toObject()
                               .value(QStringLiteral("programVersion"))
                               .toString();
-    return QStringLiteral(
-               "%1: модуль журнала другой версии (интерфейс %2%3), а Pelagrum %4 "
-               "нужен интерфейс %5. Переустановите Pelagrum.")
+    return UI_TEXT("JournalLauncher",
+                   "%1: модуль журнала другой версии (интерфейс %2%3), а Pelagrum %4 "
+                   "нужен интерфейс %5. Переустановите Pelagrum.")
+        .translated()
         .arg(where, iid.section(u'/', -1),
-             built.isEmpty() ? QString() : QStringLiteral(", собран с Pelagrum %1").arg(built),
+             built.isEmpty()
+                 ? QString()
+                 : UI_TEXT("JournalLauncher", ", собран с Pelagrum %1").translated().arg(built),
              QStringLiteral(PELAGRUM_VERSION), wanted.section(u'/', -1));
 }
 
@@ -89,7 +93,8 @@ bool JournalLauncher::load() {
             if (plugin_) {
                 return true;
             }
-            errors << QStringLiteral("%1: не модуль журнала")
+            errors << UI_TEXT("JournalLauncher", "%1: не модуль журнала")
+                          .translated()
                           .arg(QDir::toNativeSeparators(loader.fileName()));
         } else {
             errors << loader.errorString();
@@ -99,9 +104,10 @@ bool JournalLauncher::load() {
     for (const QString& folder : folders) {
         shown << QDir::toNativeSeparators(folder);
     }
-    QString text = QStringLiteral(
-                       "Не удалось загрузить модуль журнала измерений (pelagrum_journal).\n"
-                       "Где искали:\n") +
+    QString text = UI_TEXT("JournalLauncher",
+                           "Не удалось загрузить модуль журнала измерений (pelagrum_journal).\n"
+                           "Где искали:\n")
+                       .translated() +
                    shown.join(u'\n');
     if (!errors.isEmpty()) {
         text += QStringLiteral("\n\n") + errors.join(u'\n');
@@ -156,24 +162,27 @@ QString JournalLauncher::transferToConsumption(double calciumDrop, double khDrop
         const char* name;
         const char* what;
         long double value;
-    } fields[] = {{"ConsCaDropEdit", "Падение кальция", calciumDrop},
-                  {"ConsKhDropEdit", "Падение KH", khDrop},
-                  {"ConsDaysEdit", "Период", days}};
+    } fields[] = {
+        {"ConsCaDropEdit", QT_TRANSLATE_NOOP("JournalLauncher", "Падение кальция"), calciumDrop},
+        {"ConsKhDropEdit", QT_TRANSLATE_NOOP("JournalLauncher", "Падение KH"), khDrop},
+        {"ConsDaysEdit", QT_TRANSLATE_NOOP("JournalLauncher", "Период"), days}};
     std::vector<NumericField*> edits;
     for (const auto& field : fields) {
         auto* edit = window_->findChild<NumericField*>(QString::fromLatin1(field.name));
         if (!edit) {
-            return QStringLiteral("Нет страницы «Расход (Баллинг)».");
+            return UI_TEXT("JournalLauncher", "Нет страницы «Расход (Баллинг)».").translated();
         }
         // A value the field would clamp is not sent: the page would compute
         // another consumption without a word.
         if (field.value > edit->settings().maxValue || field.value < edit->settings().minValue) {
-            return QStringLiteral(
-                       "%1 за %2 сут. (%3) больше, чем принимает поле страницы "
-                       "«Расход (Баллинг)» (до %4): выберите записи, между которыми "
-                       "прошло больше времени.")
-                .arg(QString::fromUtf8(field.what), FormatFixedText(days, 8, 1),
-                     edit->textFor(field.value), edit->textFor(edit->settings().maxValue));
+            return UI_TEXT("JournalLauncher",
+                           "%1 за %2 сут. (%3) больше, чем принимает поле страницы "
+                           "«Расход (Баллинг)» (до %4): выберите записи, между которыми "
+                           "прошло больше времени.")
+                .translated()
+                .arg(UiText{"JournalLauncher", field.what}.translated(),
+                     FormatFixedText(days, 8, 1), edit->textFor(field.value),
+                     edit->textFor(edit->settings().maxValue));
         }
         edits.push_back(edit);
     }

@@ -23,6 +23,7 @@
 #include "ui/click_area.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
+#include "ui/interface_text.h"
 #include "ui/messages.h"
 #include "ui/panel_button.h"
 #include "ui/shadow_label.h"
@@ -133,28 +134,34 @@ void TMainForm::buildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    QMenu* file = bar->addMenu(QStringLiteral("Файл"));
+    QMenu* file = bar->addMenu(QString());
+    KeepText(file, UI_TEXT("TMainForm", "Файл"));
     file->setObjectName(QStringLiteral("N1"));
     file->menuAction()->setObjectName(QStringLiteral("N1"));
-    QAction* journal = file->addAction(QStringLiteral("Журнал измерений..."));
+    QAction* journal = file->addAction(QString());
+    KeepText(journal, UI_TEXT("TMainForm", "Журнал измерений..."));
     journal->setObjectName(QStringLiteral("JournalMenuItem"));
     journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     journal->setShortcutContext(Qt::WindowShortcut);
     connect(journal, &QAction::triggered, this, &TMainForm::JournalMenuItemClick);
-    QAction* exit = file->addAction(QStringLiteral("Выход"));
+    QAction* exit = file->addAction(QString());
+    KeepText(exit, UI_TEXT("TMainForm", "Выход"));
     exit->setObjectName(QStringLiteral("N4"));
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
     exit->setShortcutContext(Qt::WindowShortcut);
     connect(exit, &QAction::triggered, this, &TMainForm::N4Click);
 
-    QAction* settings = bar->addAction(QStringLiteral("Настройки"));
+    QAction* settings = bar->addAction(QString());
+    KeepText(settings, UI_TEXT("TMainForm", "Настройки"));
     settings->setObjectName(QStringLiteral("N11"));
     connect(settings, &QAction::triggered, this, &TMainForm::N11Click);
 
-    QMenu* help = bar->addMenu(QStringLiteral("Помощь"));
+    QMenu* help = bar->addMenu(QString());
+    KeepText(help, UI_TEXT("TMainForm", "Помощь"));
     help->setObjectName(QStringLiteral("N2"));
     help->menuAction()->setObjectName(QStringLiteral("N2"));
-    QAction* about = help->addAction(QStringLiteral("О программе..."));
+    QAction* about = help->addAction(QString());
+    KeepText(about, UI_TEXT("TMainForm", "О программе..."));
     about->setObjectName(QStringLiteral("N3"));
     connect(about, &QAction::triggered, this, &TMainForm::N3Click);
 }
@@ -177,7 +184,9 @@ void TMainForm::buildSectionBar(QWidget* client) {
     sectionBar_->setObjectName(QStringLiteral("Panel3"));
     Paint(sectionBar_, kSectionBarColor);
     for (const SectionEntry& section : Sections()) {
-        auto* button = new PanelButton(QString::fromUtf8(section.caption), sectionBar_);
+        auto* button = new PanelButton(QString(), sectionBar_);
+        KeepText(button, QStringLiteral("text"), PageText(section.caption),
+                 [button](const QString& caption) { button->setCaption(caption); });
         button->setObjectName(QString::fromLatin1(section.button));
         button->setGeometry(section.buttonLeft, 6, 188, 41);
         const bool first = section.id == Chemistry;
@@ -229,11 +238,14 @@ void TMainForm::buildStatusBar() {
     bar->setSizeGripEnabled(false);
     bar->setFixedHeight(kStatusBarHeight);
     Paint(bar, kWindowColor);
-    auto* left = new QLabel(QStringLiteral("Аквариумный калькулятор"), bar);
+    auto* left = new QLabel(bar);
+    KeepText(left, UI_TEXT("TMainForm", "Аквариумный калькулятор"));
     left->setObjectName(QStringLiteral("StatusBar1Panel1"));
     left->setFixedWidth(200);
     left->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    auto* right = new QLabel(CreditLine() + QStringLiteral("    "), bar);
+    auto* right = new QLabel(bar);
+    KeepText(right, QStringLiteral("text"), CreditText(),
+             [right](const QString& credit) { right->setText(credit + QStringLiteral("    ")); });
     right->setObjectName(QStringLiteral("StatusBar1Panel2"));
     right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bar->addWidget(left);
@@ -364,6 +376,7 @@ void TMainForm::N3Click() {
 
 void TMainForm::N11Click() {
     TSettingsForm form(*inputs_, this);
+    connect(&form, &TSettingsForm::languageChosen, this, &SetInterfaceLanguage);
     form.exec();
 }
 
@@ -406,7 +419,7 @@ void TMainForm::PanelMoveRightTimerTimer() {
 
 void TMainForm::DownloadContent(int kind) {
     if (!content_->download(kind)) {
-        ShowProgramMessage(QStringLiteral("Ошибка номера формы!"));
+        ShowProgramMessage(UI_TEXT("TMainForm", "Ошибка номера формы!").translated());
     }
 }
 

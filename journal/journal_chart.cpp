@@ -34,35 +34,39 @@ JournalChartPanel::JournalChartPanel(const QString& separator, QSettings* settin
     : QWidget(parent), settings_(settings) {
     parameter_ = new QComboBox(this);
     parameter_->setObjectName(QStringLiteral("JournalChartParameter"));
-    for (const ParameterInfo& info : kParameters) {
-        parameter_->addItem(QString::fromUtf8(info.caption));
+    for (int i = 0; i < kParameterCount; ++i) {
+        parameter_->addItem(QString());
     }
     period_ = new QComboBox(this);
     period_->setObjectName(QStringLiteral("JournalChartPeriod"));
-    period_->addItems(
-        {QStringLiteral("Все"), QStringLiteral("90 дней"), QStringLiteral("30 дней")});
+    period_->addItems({QString(), QString(), QString()});
     low_ = new QDoubleSpinBox(this);
     low_->setObjectName(QStringLiteral("JournalTargetLowEdit"));
     high_ = new QDoubleSpinBox(this);
     high_->setObjectName(QStringLiteral("JournalTargetHighEdit"));
-    save_ = new QPushButton(QStringLiteral("Сохранить график..."), this);
+    save_ = new QPushButton(this);
     save_->setObjectName(QStringLiteral("JournalChartSaveButton"));
     chart_ = new JournalChart(separator, this);
     chart_->setObjectName(QStringLiteral("JournalChart"));
 
+    parameterLabel_ = new QLabel(this);
+    periodLabel_ = new QLabel(this);
+    lowLabel_ = new QLabel(this);
+    highLabel_ = new QLabel(this);
     choices_ = new QHBoxLayout;
-    choices_->addWidget(new QLabel(QStringLiteral("Параметр:"), this));
+    choices_->addWidget(parameterLabel_);
     choices_->addWidget(parameter_);
-    choices_->addWidget(new QLabel(QStringLiteral("Период:"), this));
+    choices_->addWidget(periodLabel_);
     choices_->addWidget(period_);
-    choices_->addWidget(new QLabel(QStringLiteral("Цель от"), this));
+    choices_->addWidget(lowLabel_);
     choices_->addWidget(low_);
-    choices_->addWidget(new QLabel(QStringLiteral("до"), this));
+    choices_->addWidget(highLabel_);
     choices_->addWidget(high_);
     choices_->addStretch();
     saveRow_ = new QHBoxLayout;
     saveRow_->addStretch();
     saveRow_->addWidget(save_);
+    retranslate();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -110,9 +114,27 @@ void JournalChartPanel::resizeEvent(QResizeEvent* event) {
 
 void JournalChartPanel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::LanguageChange) {
         placeSaveButton();
     }
+}
+
+void JournalChartPanel::retranslate() {
+    for (int i = 0; i < kParameterCount; ++i) {
+        parameter_->setItemText(i, ShownCaption(static_cast<Parameter>(i)));
+    }
+    period_->setItemText(All, tr("Все"));
+    period_->setItemText(Days90, tr("90 дней"));
+    period_->setItemText(Days30, tr("30 дней"));
+    save_->setText(tr("Сохранить график..."));
+    parameterLabel_->setText(tr("Параметр:"));
+    periodLabel_->setText(tr("Период:"));
+    lowLabel_->setText(tr("Цель от"));
+    highLabel_->setText(tr("до"));
 }
 
 void JournalChartPanel::placeSaveButton() {
@@ -203,12 +225,11 @@ void JournalChartPanel::saveWithDialog() {
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     }
     // "График KH.png": the caption without its unit.
-    QString name = QString::fromUtf8(Info(parameter()).caption);
+    QString name = ShownCaption(parameter());
     name = name.left(name.indexOf(QStringLiteral(" (")));
     QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Сохранить график"),
-        QDir(folder).filePath(QStringLiteral("График %1.png").arg(name)),
-        QStringLiteral("Изображение PNG (*.png)"));
+        this, tr("Сохранить график"), QDir(folder).filePath(tr("График %1.png").arg(name)),
+        tr("Изображение PNG (*.png)"));
     if (path.isEmpty()) {
         return;
     }

@@ -9,6 +9,7 @@ class JournalDatabase;
 class QComboBox;
 class QDoubleSpinBox;
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QSettings;
 
@@ -49,6 +50,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Sets every text in the interface's language.
+    void retranslate();
     void loadTargets();
     void placeSaveButton();
     void saveTargets();
@@ -59,6 +62,10 @@ private:
     QDoubleSpinBox* low_;
     QDoubleSpinBox* high_;
     QPushButton* save_;
+    QLabel* parameterLabel_;
+    QLabel* periodLabel_;
+    QLabel* lowLabel_;
+    QLabel* highLabel_;
     QHBoxLayout* choices_;
     QHBoxLayout* saveRow_;  // the button's row when the choices leave it no room
     JournalChart* chart_;

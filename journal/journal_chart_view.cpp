@@ -61,11 +61,15 @@ JournalChart::JournalChart(const QString& separator, QWidget* parent)
     setMouseTracking(true);
     setMinimumHeight(kMinimumHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setAccessibleName(QStringLiteral("График"));
+    retranslate();
+}
+
+void JournalChart::retranslate() {
+    setAccessibleName(tr("График"));
     setAccessibleDescription(
-        QStringLiteral("Колесо мыши меняет масштаб, перетаскивание левой кнопкой выделяет "
-                       "отрезок, правой кнопкой или с Shift сдвигает, двойной щелчок "
-                       "показывает весь период"));
+        tr("Колесо мыши меняет масштаб, перетаскивание левой кнопкой выделяет "
+           "отрезок, правой кнопкой или с Shift сдвигает, двойной щелчок "
+           "показывает весь период"));
 }
 
 QSize JournalChart::sizeHint() const {
@@ -574,10 +578,10 @@ void JournalChart::drawAxes(QPainter& painter) const {
 
     // The caption above; a reminder of the way back while zoomed.
     painter.setPen(labels);
-    const QString caption = QString::fromUtf8(Info(parameter_).caption);
+    const QString caption = ShownCaption(parameter_);
     painter.drawText(QPointF(plot.left(), 3 + ascent), caption);
     if (zoomed() && !exporting_) {
-        const QString hint = QStringLiteral("Двойной щелчок — весь период");
+        const QString hint = tr("Двойной щелчок — весь период");
         const double wide = metrics.horizontalAdvance(hint);
         if (plot.left() + metrics.horizontalAdvance(caption) + 2 * line + wide < plot.right()) {
             painter.setPen(Mix(colors.color(QPalette::Window), labels, 0.6));
@@ -597,9 +601,9 @@ void JournalChart::drawLine(QPainter& painter) const {
 
     if (data.buckets.empty() && !(data.before && data.after)) {
         painter.setPen(Mix(base, palette().color(QPalette::Text), 0.6));
-        painter.drawText(plot, Qt::AlignCenter,
-                         periodDays_ > 0 ? QStringLiteral("Нет измерений за этот период")
-                                         : QStringLiteral("Нет измерений"));
+        painter.drawText(
+            plot, Qt::AlignCenter,
+            periodDays_ > 0 ? tr("Нет измерений за этот период") : tr("Нет измерений"));
         painter.restore();
         return;
     }
@@ -705,6 +709,10 @@ void JournalChart::changeEvent(QEvent* event) {
         event->type() == QEvent::StyleChange) {
         leftMargin_ = 0;
         invalidate();
+    }
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        update();
     }
 }
 
@@ -824,9 +832,9 @@ void JournalChart::showMenu(const QPoint& globalPos) {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("JournalChartMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Сохранить график..."), this, &JournalChart::saveRequested);
-    QAction* whole = menu->addAction(QStringLiteral("Показать весь период"), this,
-                                     &JournalChart::showWholePeriod);
+    menu->addAction(tr("Сохранить график..."), this, &JournalChart::saveRequested);
+    QAction* whole =
+        menu->addAction(tr("Показать весь период"), this, &JournalChart::showWholePeriod);
     whole->setEnabled(zoomed());
     menu->popup(globalPos);
 }
@@ -888,15 +896,15 @@ bool JournalChart::saveImage(const QString& path) {
         error = file.errorString();
     } else if (!image.save(&file, "PNG")) {
         error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                     : QStringLiteral("не удалось записать PNG");
+                                                     : tr("не удалось записать PNG");
     } else if (!file.commit()) {
         error = file.errorString();
     }
     if (error.isEmpty()) {
         return true;
     }
-    QMessageBox::warning(this, QStringLiteral("Сохранение графика"),
-                         QStringLiteral("График не сохранен в файл «%1»: %2")
-                             .arg(QDir::toNativeSeparators(path), error));
+    QMessageBox::warning(
+        this, tr("Сохранение графика"),
+        tr("График не сохранен в файл «%1»: %2").arg(QDir::toNativeSeparators(path), error));
     return false;
 }

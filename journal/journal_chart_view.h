@@ -134,6 +134,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Sets the texts that tell what the chart is, in the interface's language.
+    void retranslate();
     // The values of the span as read for one width.
     struct Data {
         Span span;

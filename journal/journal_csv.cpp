@@ -1,5 +1,6 @@
 #include "journal_csv.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -23,7 +24,7 @@ QString Quoted(const QString& field, QChar delimiter) {
 
 QByteArray JournalCsvHeader() {
     QStringList header;
-    for (const QString& caption : JournalModel::captions()) {
+    for (const QString& caption : JournalModel::fileCaptions()) {
         header << Quoted(caption, kDelimiter);
     }
     return QByteArray("\xEF\xBB\xBF") + (header.join(kDelimiter) + QStringLiteral("\r\n")).toUtf8();
@@ -107,7 +108,9 @@ CsvImport ImportJournalCsv(const QString& journal, const QString& file, const Im
         }
         if (!line.error.isEmpty()) {
             if (++outcome.badLines <= kMaxListedErrors) {
-                outcome.errors << QStringLiteral("Строка %1: %2").arg(line.line).arg(line.error);
+                outcome.errors << QCoreApplication::translate("JournalCsv", "Строка %1: %2")
+                                      .arg(line.line)
+                                      .arg(line.error);
             }
             continue;
         }

@@ -1,6 +1,7 @@
 #include "journal_database.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -269,12 +270,16 @@ Look LookAt(const QSqlDatabase& db) {
 }
 
 QString NotOursText(const QString& where) {
-    return QStringLiteral("Файл журнала принадлежит другой программе и не будет изменен: %1")
+    return QCoreApplication::translate(
+               "JournalDatabase",
+               "Файл журнала принадлежит другой программе и не будет изменен: %1")
         .arg(where);
 }
 
 QString DamagedText(const QString& where) {
-    return QStringLiteral("Файл журнала поврежден и не будет изменен: %1").arg(where);
+    return QCoreApplication::translate("JournalDatabase",
+                                       "Файл журнала поврежден и не будет изменен: %1")
+        .arg(where);
 }
 
 }  // namespace
@@ -305,15 +310,15 @@ void JournalDatabase::open() {
     const QString where = Native(path_);
     if (!QSqlDatabase::isDriverAvailable(kDriver)) {
         setProblem(Problem::NoDriver,
-                   QStringLiteral("Журнал недоступен: нет драйвера SQLite библиотеки Qt (%1).\n"
-                                  "Файл журнала: %2")
+                   tr("Журнал недоступен: нет драйвера SQLite библиотеки Qt (%1).\n"
+                      "Файл журнала: %2")
                        .arg(kDriver, where));
         return;
     }
     const QFileInfo info(path_);
     if (path_.isEmpty() || info.isRelative()) {
         setProblem(Problem::NoFolder,
-                   QStringLiteral("Журнал недоступен: не найдена папка данных пользователя."));
+                   tr("Журнал недоступен: не найдена папка данных пользователя."));
         return;
     }
     // A FIFO or a device would block the first read for good: only a regular
@@ -321,8 +326,7 @@ void JournalDatabase::open() {
     const bool exists = info.exists() || info.isSymLink();
     if (exists && !info.isFile()) {
         setProblem(Problem::NotAFile,
-                   QStringLiteral("Файл журнала не является обычным файлом и не будет открыт: %1")
-                       .arg(where));
+                   tr("Файл журнала не является обычным файлом и не будет открыт: %1").arg(where));
         return;
     }
     // An empty file is a journal whose making was cut short: it is made.
@@ -332,19 +336,17 @@ void JournalDatabase::open() {
         // a database is never opened by it.
         QFile file(path_);
         if (!file.open(QIODevice::ReadOnly)) {
-            setProblem(Problem::NoAccess,
-                       QStringLiteral("Нет доступа к файлу журнала: %1").arg(where));
+            setProblem(Problem::NoAccess, tr("Нет доступа к файлу журнала: %1").arg(where));
             return;
         }
         if (file.read(16) != QByteArray("SQLite format 3\0", 16)) {
-            setProblem(Problem::NotADatabase,
-                       QStringLiteral("Файл журнала не является базой данных журнала "
-                                      "и не будет изменен: %1")
-                           .arg(where));
+            setProblem(Problem::NotADatabase, tr("Файл журнала не является базой данных журнала "
+                                                 "и не будет изменен: %1")
+                                                  .arg(where));
             return;
         }
     } else if (!QDir().mkpath(info.absolutePath())) {
-        setProblem(Problem::NoFolder, QStringLiteral("Не удалось создать папку журнала: %1")
+        setProblem(Problem::NoFolder, tr("Не удалось создать папку журнала: %1")
                                           .arg(QDir::toNativeSeparators(info.absolutePath())));
         return;
     }
@@ -353,10 +355,9 @@ void JournalDatabase::open() {
 
     const QString busy = BusyOption(busyTimeoutMs_);
     auto busyProblem = [this, &where] {
-        setProblem(Problem::Busy,
-                   QStringLiteral("Файл журнала занят другой программой, которая пишет в него. "
-                                  "Попробуйте еще раз через несколько секунд: %1")
-                       .arg(where));
+        setProblem(Problem::Busy, tr("Файл журнала занят другой программой, которая пишет в него. "
+                                     "Попробуйте еще раз через несколько секунд: %1")
+                                      .arg(where));
     };
 
     int version = 0;
@@ -368,8 +369,8 @@ void JournalDatabase::open() {
         if (hot.exists() && hot.size() > 0) {
             if (!canWrite) {
                 setProblem(Problem::NotWritable,
-                           QStringLiteral("Файл журнала не был закрыт после сбоя, и нет права "
-                                          "записи, чтобы восстановить его: %1")
+                           tr("Файл журнала не был закрыт после сбоя, и нет права "
+                              "записи, чтобы восстановить его: %1")
                                .arg(where));
                 return;
             }
@@ -391,8 +392,7 @@ void JournalDatabase::open() {
         const Connection reader(path_, QStringLiteral("QSQLITE_OPEN_READONLY;") + busy, "look");
         if (!reader.opened()) {
             setProblem(Problem::OpenFailed,
-                       QStringLiteral("Не удалось открыть файл журнала (%1): %2")
-                           .arg(reader.error(), where));
+                       tr("Не удалось открыть файл журнала (%1): %2").arg(reader.error(), where));
             return;
         }
         const Look look = LookAt(reader.db());
@@ -405,8 +405,7 @@ void JournalDatabase::open() {
                 setProblem(Problem::Damaged, DamagedText(where));
             } else {
                 setProblem(Problem::OpenFailed,
-                           QStringLiteral("Не удалось прочитать файл журнала (%1): %2")
-                               .arg(look.error, where));
+                           tr("Не удалось прочитать файл журнала (%1): %2").arg(look.error, where));
             }
             return;
         }
@@ -418,15 +417,15 @@ void JournalDatabase::open() {
             return;
         } else if (version > kSchemaVersion) {
             setProblem(Problem::NewerVersion,
-                       QStringLiteral("Файл журнала записан более новой версией Pelagrum "
-                                      "(версия схемы %1); журнал открыт только для чтения: %2")
+                       tr("Файл журнала записан более новой версией Pelagrum "
+                          "(версия схемы %1); журнал открыт только для чтения: %2")
                            .arg(version)
                            .arg(where));
             access_ = Access::ReadOnly;
         } else if (!canWrite) {
             setProblem(Problem::NotWritable,
-                       QStringLiteral("Нет права записи в файл журнала; журнал открыт только "
-                                      "для чтения: %1")
+                       tr("Нет права записи в файл журнала; журнал открыт только "
+                          "для чтения: %1")
                            .arg(where));
             access_ = Access::ReadOnly;
             summaries_ = version >= 2;
@@ -446,8 +445,9 @@ void JournalDatabase::open() {
     db.setDatabaseName(path_);
     db.setConnectOptions(busy);
     if (!db.open()) {
-        setProblem(Problem::OpenFailed, QStringLiteral("Не удалось открыть файл журнала (%1): %2")
-                                            .arg(db.lastError().text(), where));
+        setProblem(
+            Problem::OpenFailed,
+            tr("Не удалось открыть файл журнала (%1): %2").arg(db.lastError().text(), where));
         return;
     }
     if (needsSchema || version < kSchemaVersion) {
@@ -457,9 +457,9 @@ void JournalDatabase::open() {
             if (lastBusy_) {
                 busyProblem();
             } else {
-                setProblem(Problem::OpenFailed,
-                           QStringLiteral("Не удалось подготовить файл журнала (%1): %2")
-                               .arg(lastError_, where));
+                setProblem(
+                    Problem::OpenFailed,
+                    tr("Не удалось подготовить файл журнала (%1): %2").arg(lastError_, where));
             }
             db.close();
         };
@@ -1069,7 +1069,7 @@ bool JournalDatabase::update(const JournalEntry& entry) {
     }
     if (!query.next()) {
         entryGone_ = true;
-        return abandon(QStringLiteral("запись удалена другой копией программы"));
+        return abandon(tr("запись удалена другой копией программы"));
     }
     const qint64 before = MsOf(DateFromText(query.value(0).toString()));
     query.finish();
@@ -1448,15 +1448,15 @@ bool JournalDatabase::Backup(const QString& journal, const QString& target, QStr
     }
     if (check != u"ok") {
         QFile::remove(partial);
-        return failed(QStringLiteral("копия не прошла проверку (%1)").arg(check));
+        return failed(tr("копия не прошла проверку (%1)").arg(check));
     }
     if (QFileInfo::exists(target) && !QFile::remove(target)) {
         QFile::remove(partial);
-        return failed(QStringLiteral("не удалось заменить файл %1").arg(Native(target)));
+        return failed(tr("не удалось заменить файл %1").arg(Native(target)));
     }
     if (!QFile::rename(partial, target)) {
         QFile::remove(partial);
-        return failed(QStringLiteral("не удалось записать файл %1").arg(Native(target)));
+        return failed(tr("не удалось записать файл %1").arg(Native(target)));
     }
     return true;
 }
@@ -1481,7 +1481,7 @@ bool JournalDatabase::PrepareRestore(const QString& journal, const QString& sour
     };
     const QFileInfo info(source);
     if (!info.isFile()) {
-        return failed(QStringLiteral("%1 не является файлом").arg(Native(source)));
+        return failed(tr("%1 не является файлом").arg(Native(source)));
     }
     {
         QFile file(source);
@@ -1489,7 +1489,7 @@ bool JournalDatabase::PrepareRestore(const QString& journal, const QString& sour
             return failed(file.errorString());
         }
         if (file.read(16) != QByteArray("SQLite format 3\0", 16)) {
-            return failed(QStringLiteral("файл не является копией журнала"));
+            return failed(tr("файл не является копией журнала"));
         }
     }
     {
@@ -1499,19 +1499,19 @@ bool JournalDatabase::PrepareRestore(const QString& journal, const QString& sour
         }
         const Look look = LookAt(copy.db());
         if (!look.read) {
-            return failed(QStringLiteral("копия повреждена (%1)").arg(look.error));
+            return failed(tr("копия повреждена (%1)").arg(look.error));
         }
         if (look.version <= 0 || !look.hasColumns) {
-            return failed(QStringLiteral("файл не является копией журнала"));
+            return failed(tr("файл не является копией журнала"));
         }
         if (look.version > kSchemaVersion) {
-            return failed(QStringLiteral("копия записана более новой версией Pelagrum (версия "
-                                         "схемы %1)")
+            return failed(tr("копия записана более новой версией Pelagrum (версия "
+                             "схемы %1)")
                               .arg(look.version));
         }
         const QString check = CheckResult(copy.db(), "integrity_check");
         if (check != u"ok") {
-            return failed(QStringLiteral("копия повреждена (%1)").arg(check));
+            return failed(tr("копия повреждена (%1)").arg(check));
         }
     }
     // The copy is brought to this version beside the journal.
@@ -1520,7 +1520,7 @@ bool JournalDatabase::PrepareRestore(const QString& journal, const QString& sour
     QFile::remove(*incoming);
     QFile::remove(*incoming + QStringLiteral("-journal"));
     if (!QFile::copy(source, *incoming)) {
-        return failed(QStringLiteral("не удалось скопировать файл в папку журнала %1")
+        return failed(tr("не удалось скопировать файл в папку журнала %1")
                           .arg(QDir::toNativeSeparators(folder.path())));
     }
     QFile::setPermissions(*incoming, QFile::ReadOwner | QFile::WriteOwner);
@@ -1544,9 +1544,9 @@ bool JournalDatabase::replaceWith(const QString& incoming, QString* keptAs) {
         QFile::rename(kept, path_);
     }
     QFile::remove(incoming);
-    const QString error =
-        moved ? QStringLiteral("не удалось заменить файл журнала %1").arg(Native(path_))
-              : QStringLiteral("не удалось сохранить текущий журнал как %1").arg(Native(kept));
+    const QString error = moved
+                              ? tr("не удалось заменить файл журнала %1").arg(Native(path_))
+                              : tr("не удалось сохранить текущий журнал как %1").arg(Native(kept));
     // Whatever happened, the journal file is opened again.
     access_ = Access::Unavailable;
     problemKind_ = Problem::None;

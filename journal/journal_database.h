@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,8 @@ struct ChartPoint {
 // same transaction as the entries: the chart of a journal of a million
 // entries reads a few thousand rows, never the whole journal.
 class JournalDatabase {
+    Q_DECLARE_TR_FUNCTIONS(JournalDatabase)
+
 public:
     // The schema version this build writes.
     static constexpr int kSchemaVersion = 2;

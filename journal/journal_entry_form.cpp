@@ -74,7 +74,7 @@ JournalEntryForm::JournalEntryForm(const QString& separator, const QString& titl
                                    DateTaken dateTaken, QWidget* parent)
     : QDialog(parent), separator_(separator), title_(title), dateTaken_(std::move(dateTaken)) {
     setObjectName(QStringLiteral("JournalEntryForm"));
-    setWindowTitle(QStringLiteral("Запись журнала"));
+    setWindowTitle(tr("Запись журнала"));
     setModal(true);
 
     auto* form = new QFormLayout;
@@ -82,13 +82,13 @@ JournalEntryForm::JournalEntryForm(const QString& separator, const QString& titl
     date_->setObjectName(QStringLiteral("JournalDateEdit"));
     date_->setDisplayFormat(QStringLiteral("dd.MM.yyyy HH:mm"));
     date_->setCalendarPopup(true);
-    form->addRow(QStringLiteral("Дата и время:"), date_);
+    form->addRow(tr("Дата и время:"), date_);
     for (int i = 0; i < kParameterCount; ++i) {
         const ParameterInfo& info = kParameters[static_cast<std::size_t>(i)];
         auto* edit = new JournalValueEdit(separator_, this);
         edit->setObjectName(QString::fromLatin1(info.editName));
         values_[static_cast<std::size_t>(i)] = edit;
-        form->addRow(QString::fromUtf8(info.caption) + u':', edit);
+        form->addRow(ShownCaption(info) + u':', edit);
     }
     note_ = new QPlainTextEdit(this);
     note_->setObjectName(QStringLiteral("JournalNoteEdit"));
@@ -102,12 +102,12 @@ JournalEntryForm::JournalEntryForm(const QString& separator, const QString& titl
             note_->moveCursor(QTextCursor::End);
         }
     });
-    form->addRow(QStringLiteral("Заметка:"), note_);
+    form->addRow(tr("Заметка:"), note_);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("JournalEntryOkButton"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
+    auto* cancel = new QPushButton(tr("Отмена"), this);
     cancel->setObjectName(QStringLiteral("JournalEntryCancelButton"));
     connect(ok, &QPushButton::clicked, this, &JournalEntryForm::accept);
     connect(cancel, &QPushButton::clicked, this, &JournalEntryForm::reject);
@@ -143,8 +143,8 @@ QString JournalEntryForm::check(JournalEntry& entry) const {
         }
         const auto parsed = ParseValue(text, separator_);
         if (!parsed || *parsed < info.minValue || *parsed > info.maxValue) {
-            return QStringLiteral("Значение поля «%1» должно быть от %2 до %3.")
-                .arg(QString::fromUtf8(info.caption), FormatValue(info.minValue, 0, separator_),
+            return tr("Значение поля «%1» должно быть от %2 до %3.")
+                .arg(ShownCaption(info), FormatValue(info.minValue, 0, separator_),
                      FormatValue(info.maxValue, 0, separator_));
         }
         value = *parsed;
@@ -152,13 +152,13 @@ QString JournalEntryForm::check(JournalEntry& entry) const {
     }
     entry.note = note_->toPlainText();
     if (!any && entry.note.trimmed().isEmpty()) {
-        return QStringLiteral("Введите хотя бы одно значение.");
+        return tr("Введите хотя бы одно значение.");
     }
     if (entry.taken > JournalNow().addDays(1)) {
-        return QStringLiteral("Дата измерения в будущем.");
+        return tr("Дата измерения в будущем.");
     }
     if (dateTaken_ && dateTaken_(entry.taken)) {
-        return QStringLiteral("Запись с этой датой и временем уже есть.");
+        return tr("Запись с этой датой и временем уже есть.");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "journal_form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -100,24 +101,28 @@ std::optional<TransferPlan> TransferBetween(const JournalEntry& a, const Journal
     TransferPlan plan;
     const double span = DaysBetween(earlier, later);
     if (span <= 0) {
-        plan.refusal = QStringLiteral("Выберите две записи с разным временем.");
+        plan.refusal =
+            QCoreApplication::translate("JournalForm", "Выберите две записи с разным временем.");
         return plan;
     }
     QStringList refusals;
-    auto fell = [&](const char* what, double before, double after, int decimals, const char* unit) {
+    auto fell = [&](const QString& what, double before, double after, int decimals,
+                    const char* unit) {
         if (after < before) {
             return true;
         }
-        refusals << QStringLiteral(
-                        "%1 за этот период не снизился (%2 → %3 %4): расход не "
-                        "рассчитать.")
-                        .arg(QString::fromUtf8(what), FormatValue(before, decimals, separator),
+        refusals << QCoreApplication::translate("JournalForm",
+                                                "%1 за этот период не снизился (%2 → %3 %4): "
+                                                "расход не рассчитать.")
+                        .arg(what, FormatValue(before, decimals, separator),
                              FormatValue(after, decimals, separator), QString::fromUtf8(unit));
         return false;
     };
     const bool calciumFell =
-        fell("Кальций", *calciumBefore, *calciumAfter, Info(Parameter::Calcium).decimals, "ppm");
-    const bool khFell = fell("KH", *khBefore, *khAfter, Info(Parameter::Kh).decimals, "°dKH");
+        fell(QCoreApplication::translate("JournalForm", "Кальций"), *calciumBefore, *calciumAfter,
+             Info(Parameter::Calcium).decimals, "ppm");
+    const bool khFell =
+        fell(QStringLiteral("KH"), *khBefore, *khAfter, Info(Parameter::Kh).decimals, "°dKH");
     if (!calciumFell || !khFell) {
         plan.refusal = refusals.join(u'\n');
         return plan;
@@ -141,13 +146,15 @@ ProductsTransfer ProductsTransferBetween(const JournalEntry& a, const JournalEnt
     const auto before = earlier.value(parameter);
     const auto after = later.value(parameter);
     if (!before || !after) {
-        return {
-            std::nullopt,
-            QStringLiteral("В выбранных записях нет значения %1: расход не рассчитать.").arg(name)};
+        return {std::nullopt,
+                QCoreApplication::translate(
+                    "JournalForm", "В выбранных записях нет значения %1: расход не рассчитать.")
+                    .arg(name)};
     }
     const Consumption daily = DailyConsumption(a, b);
     if (daily.days <= 0) {
-        return {std::nullopt, QStringLiteral("Выберите две записи с разным временем.")};
+        return {std::nullopt, QCoreApplication::translate(
+                                  "JournalForm", "Выберите две записи с разным временем.")};
     }
     const std::optional<double> fall = parameter == Parameter::Calcium ? daily.calcium
                                        : parameter == Parameter::Kh    ? daily.kh
@@ -155,7 +162,8 @@ ProductsTransfer ProductsTransferBetween(const JournalEntry& a, const JournalEnt
     if (!fall || *fall < 0) {
         return {
             std::nullopt,
-            QStringLiteral("%1 за этот период вырос (%2 → %3 %4): расход не рассчитать.")
+            QCoreApplication::translate(
+                "JournalForm", "%1 за этот период вырос (%2 → %3 %4): расход не рассчитать.")
                 .arg(name, FormatValue(*before, info.decimals, separator),
                      FormatValue(*after, info.decimals, separator), QString::fromUtf8(info.unit))};
     }
@@ -170,7 +178,6 @@ JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget
       database_(std::make_unique<JournalDatabase>(databasePath, busyTimeoutMs)),
       busyTimeoutMs_(busyTimeoutMs) {
     setObjectName(QStringLiteral("JournalForm"));
-    setWindowTitle(QStringLiteral("Журнал измерений"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     status_ = new QLabel(this);
@@ -178,7 +185,7 @@ JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     status_->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
-    retry_ = new QPushButton(QStringLiteral("Повторить"), this);
+    retry_ = new QPushButton(this);
     retry_->setObjectName(QStringLiteral("JournalRetryButton"));
     auto* statusRow = new QHBoxLayout;
     statusRow->addWidget(status_, 1);
@@ -209,18 +216,18 @@ JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget
     }
     table_->setWordWrap(false);
 
-    auto button = [this](const char* name, const QString& text) {
-        auto* made = new QPushButton(text, this);
+    auto button = [this](const char* name) {
+        auto* made = new QPushButton(this);
         made->setObjectName(QString::fromLatin1(name));
         return made;
     };
-    add_ = button("JournalAddButton", QStringLiteral("Добавить..."));
-    edit_ = button("JournalEditButton", QStringLiteral("Изменить..."));
-    delete_ = button("JournalDeleteButton", QStringLiteral("Удалить"));
-    export_ = button("JournalExportButton", QStringLiteral("Экспорт CSV..."));
-    import_ = button("JournalImportButton", QStringLiteral("Импорт CSV..."));
-    backup_ = button("JournalBackupButton", QStringLiteral("Сохранить копию..."));
-    restore_ = button("JournalRestoreButton", QStringLiteral("Восстановить из копии..."));
+    add_ = button("JournalAddButton");
+    edit_ = button("JournalEditButton");
+    delete_ = button("JournalDeleteButton");
+    export_ = button("JournalExportButton");
+    import_ = button("JournalImportButton");
+    backup_ = button("JournalBackupButton");
+    restore_ = button("JournalRestoreButton");
     auto* buttons = new QHBoxLayout;
     for (QPushButton* made : {add_, edit_, delete_}) {
         buttons->addWidget(made);
@@ -234,9 +241,8 @@ JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget
 
     consumption_ = new QLabel(this);
     consumption_->setObjectName(QStringLiteral("JournalConsumptionLabel"));
-    transfer_ =
-        button("JournalToConsumptionButton", QStringLiteral("Перенести в «Расход (Баллинг)»"));
-    toProducts_ = button("JournalToProductsButton", QStringLiteral("Перенести в «Препараты»"));
+    transfer_ = button("JournalToConsumptionButton");
+    toProducts_ = button("JournalToProductsButton");
     auto* consumptionRow = new QHBoxLayout;
     consumptionRow->addWidget(consumption_, 1);
     consumptionRow->addWidget(transfer_);
@@ -273,9 +279,24 @@ JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget
     connect(model_, &QAbstractItemModel::modelReset, this, &JournalForm::updateSelection);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &JournalForm::updateSelection);
 
+    retranslate();
     place();
     updateAccess();
     reload();
+}
+
+void JournalForm::retranslate() {
+    setWindowTitle(tr("Журнал измерений"));
+    retry_->setText(tr("Повторить"));
+    add_->setText(tr("Добавить..."));
+    edit_->setText(tr("Изменить..."));
+    delete_->setText(tr("Удалить"));
+    export_->setText(tr("Экспорт CSV..."));
+    import_->setText(tr("Импорт CSV..."));
+    backup_->setText(tr("Сохранить копию..."));
+    restore_->setText(tr("Восстановить из копии..."));
+    transfer_->setText(tr("Перенести в «Расход (Баллинг)»"));
+    toProducts_->setText(tr("Перенести в «Препараты»"));
 }
 
 void JournalForm::place() {
@@ -363,6 +384,11 @@ bool JournalForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         reloadIfChanged();
     }
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        model_->retranslate();
+        updateSelection();
+    }
     return QWidget::event(event);
 }
 
@@ -417,7 +443,7 @@ void JournalForm::updateSelection() {
         part("KH", daily.kh, 2, "°dKH");
         part("Mg", daily.magnesium, 1, "ppm");
         if (!parts.isEmpty()) {
-            text = QStringLiteral("Расход в сутки: ") + parts.join(QStringLiteral(", "));
+            text = tr("Расход в сутки: ") + parts.join(QStringLiteral(", "));
         }
         transferable = TransferBetween(a, b, separator_).has_value();
     }
@@ -443,7 +469,7 @@ void JournalForm::addEntryByForm() {
 
 bool JournalForm::addEntry(JournalEntry entry) {
     if (!database_->add(entry)) {
-        showMessage(QStringLiteral("Запись не сохранена: %1").arg(database_->lastError()), true);
+        showMessage(tr("Запись не сохранена: %1").arg(database_->lastError()), true);
         return false;
     }
     model_->insertEntry(entry);
@@ -471,9 +497,9 @@ void JournalForm::editEntry() {
     const JournalEntry entry = form.entry();
     if (!database_->update(entry)) {
         showMessage(database_->entryGone()
-                        ? QStringLiteral("Запись не сохранена: ее уже удалила другая копия "
-                                         "программы.")
-                        : QStringLiteral("Запись не сохранена: %1").arg(database_->lastError()),
+                        ? tr("Запись не сохранена: ее уже удалила другая копия "
+                             "программы.")
+                        : tr("Запись не сохранена: %1").arg(database_->lastError()),
                     true);
         reload();
         return;
@@ -488,9 +514,8 @@ void JournalForm::deleteEntries() {
         return;
     }
     QMessageBox box(QMessageBox::Question, host_->applicationTitle(),
-                    rows.size() == 1
-                        ? QStringLiteral("Удалить выбранную запись?")
-                        : QStringLiteral("Удалить выбранные записи (%1)?").arg(rows.size()),
+                    rows.size() == 1 ? tr("Удалить выбранную запись?")
+                                     : tr("Удалить выбранные записи (%1)?").arg(rows.size()),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes) {
@@ -503,7 +528,7 @@ void JournalForm::deleteEntries() {
         ids.push_back(removed.back().second.id);
     }
     if (!database_->remove(ids)) {
-        showMessage(QStringLiteral("Записи не удалены: %1").arg(database_->lastError()), true);
+        showMessage(tr("Записи не удалены: %1").arg(database_->lastError()), true);
         return;
     }
     model_->removeEntries(std::move(removed));
@@ -513,7 +538,7 @@ void JournalForm::deleteEntries() {
 void JournalForm::exportCsv() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Экспорт CSV"), QDir(folder).filePath(QStringLiteral("journal.csv")),
+        this, tr("Экспорт CSV"), QDir(folder).filePath(QStringLiteral("journal.csv")),
         QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty()) {
         exportTo(path);
@@ -522,14 +547,13 @@ void JournalForm::exportCsv() {
 
 bool JournalForm::exportTo(const QString& path) {
     CsvExport result;
-    JournalJob::Run(this, QStringLiteral("Экспорт журнала..."),
-                    [&](JournalJob::Progress& progress) {
-                        result = ExportJournalCsv(database_->path(), path, separator_, progress);
-                    });
+    JournalJob::Run(this, tr("Экспорт журнала..."), [&](JournalJob::Progress& progress) {
+        result = ExportJournalCsv(database_->path(), path, separator_, progress);
+    });
     if (!result.ok && !result.cancelled) {
-        showMessage(QStringLiteral("Не удалось записать файл %1: %2")
-                        .arg(QDir::toNativeSeparators(path), result.error),
-                    true);
+        showMessage(
+            tr("Не удалось записать файл %1: %2").arg(QDir::toNativeSeparators(path), result.error),
+            true);
     }
     return result.ok;
 }
@@ -539,9 +563,9 @@ void JournalForm::backup() {
     const QString name =
         QStringLiteral("journal-%1.sqlite")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm")));
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Сохранить копию журнала"), QDir(folder).filePath(name),
-        QStringLiteral("Журнал Pelagrum (*.sqlite)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Сохранить копию журнала"),
+                                     QDir(folder).filePath(name), tr("Журнал Pelagrum (*.sqlite)"));
     if (!path.isEmpty()) {
         backupTo(path);
     }
@@ -550,11 +574,11 @@ void JournalForm::backup() {
 bool JournalForm::backupTo(const QString& path) {
     bool ok = false;
     QString error;
-    JournalJob::Run(this, QStringLiteral("Копия журнала..."), [&](JournalJob::Progress&) {
+    JournalJob::Run(this, tr("Копия журнала..."), [&](JournalJob::Progress&) {
         ok = JournalDatabase::Backup(database_->path(), path, &error);
     });
     if (!ok) {
-        showMessage(QStringLiteral("Копия не сохранена: %1").arg(error), true);
+        showMessage(tr("Копия не сохранена: %1").arg(error), true);
     }
     return ok;
 }
@@ -562,14 +586,14 @@ bool JournalForm::backupTo(const QString& path) {
 void JournalForm::restore() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Восстановить журнал из копии"), folder,
-                                     QStringLiteral("Журнал Pelagrum (*.sqlite);;Все файлы (*)"));
+        QFileDialog::getOpenFileName(this, tr("Восстановить журнал из копии"), folder,
+                                     tr("Журнал Pelagrum (*.sqlite);;Все файлы (*)"));
     if (path.isEmpty()) {
         return;
     }
     QMessageBox box(QMessageBox::Question, host_->applicationTitle(),
-                    QStringLiteral("Заменить журнал копией из файла %1?\nТекущий журнал будет "
-                                   "сохранен рядом с ним.")
+                    tr("Заменить журнал копией из файла %1?\nТекущий журнал будет "
+                       "сохранен рядом с ним.")
                         .arg(QDir::toNativeSeparators(path)),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
@@ -585,7 +609,7 @@ bool JournalForm::restoreFrom(const QString& path) {
     bool prepared = false;
     QString incoming;
     QString error;
-    JournalJob::Run(this, QStringLiteral("Проверка копии журнала..."), [&](JournalJob::Progress&) {
+    JournalJob::Run(this, tr("Проверка копии журнала..."), [&](JournalJob::Progress&) {
         prepared = JournalDatabase::PrepareRestore(database_->path(), path, &incoming, &error);
     });
     QString kept;
@@ -596,10 +620,10 @@ bool JournalForm::restoreFrom(const QString& path) {
     updateAccess();
     reload();
     if (!ok) {
-        showMessage(QStringLiteral("Журнал не восстановлен: %1").arg(error), true);
+        showMessage(tr("Журнал не восстановлен: %1").arg(error), true);
         return false;
     }
-    showMessage(QStringLiteral("Журнал восстановлен из копии. Прежний журнал сохранен в файле %1")
+    showMessage(tr("Журнал восстановлен из копии. Прежний журнал сохранен в файле %1")
                     .arg(QDir::toNativeSeparators(kept)),
                 false);
     return true;
@@ -607,8 +631,8 @@ bool JournalForm::restoreFrom(const QString& path) {
 
 void JournalForm::importCsv() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Импорт CSV"), folder,
-                                                      QStringLiteral("CSV (*.csv);;Все файлы (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Импорт CSV"), folder,
+                                                      tr("CSV (*.csv);;Все файлы (*)"));
     if (!path.isEmpty()) {
         importFrom(path);
     }
@@ -621,19 +645,18 @@ void JournalForm::importFrom(const QString& path) {
     const QString where = QDir::toNativeSeparators(path);
     // A FIFO or a device would block the first read for good.
     if (!QFileInfo(path).isFile()) {
-        showMessage(QStringLiteral("Не удалось открыть файл %1: это не файл.").arg(where), true);
+        showMessage(tr("Не удалось открыть файл %1: это не файл.").arg(where), true);
         return;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        showMessage(QStringLiteral("Не удалось открыть файл %1: %2").arg(where, file.errorString()),
-                    true);
+        showMessage(tr("Не удалось открыть файл %1: %2").arg(where, file.errorString()), true);
         return;
     }
     const QByteArray head = file.read(kImportHeadBytes);
     file.close();
     if (QString::fromUtf8(head).remove(QChar(0xFEFF)).trimmed().isEmpty()) {
-        showMessage(QStringLiteral("Файл пуст"), false);
+        showMessage(tr("Файл пуст"), false);
         return;
     }
     const ImportDetection detection = DetectImportLayout(head, separator_);
@@ -646,18 +669,17 @@ void JournalForm::importFrom(const QString& path) {
         layout = dialog.layout();
     }
     CsvImport outcome;
-    JournalJob::Run(this, QStringLiteral("Импорт измерений..."),
-                    [&](JournalJob::Progress& progress) {
-                        outcome = ImportJournalCsv(database_->path(), path, layout, progress);
-                    });
+    JournalJob::Run(this, tr("Импорт измерений..."), [&](JournalJob::Progress& progress) {
+        outcome = ImportJournalCsv(database_->path(), path, layout, progress);
+    });
     if (outcome.cancelled) {
-        showMessage(QStringLiteral("Импорт отменен: ничего не импортировано."), false);
+        showMessage(tr("Импорт отменен: ничего не импортировано."), false);
         return;
     }
     if (outcome.badLines > 0) {
-        QString text = QStringLiteral("Ничего не импортировано: ошибок в строках файла: %1.\n\n")
-                           .arg(outcome.badLines) +
-                       outcome.errors.join(u'\n');
+        QString text =
+            tr("Ничего не импортировано: ошибок в строках файла: %1.\n\n").arg(outcome.badLines) +
+            outcome.errors.join(u'\n');
         if (outcome.badLines > kMaxListedErrors) {
             text += QStringLiteral("\n…");
         }
@@ -665,23 +687,22 @@ void JournalForm::importFrom(const QString& path) {
         return;
     }
     if (!outcome.error.isEmpty()) {
-        showMessage(QStringLiteral("Ничего не импортировано: %1").arg(outcome.error), true);
+        showMessage(tr("Ничего не импортировано: %1").arg(outcome.error), true);
         return;
     }
     if (!outcome.ok) {
-        showMessage(QStringLiteral("Файл пуст"), false);
+        showMessage(tr("Файл пуст"), false);
         return;
     }
     reload();
     const JournalDatabase::ImportResult& result = outcome.result;
-    QString text = QStringLiteral("Импортировано: %1, пропущено: %2 (уже в журнале)")
+    QString text = tr("Импортировано: %1, пропущено: %2 (уже в журнале)")
                        .arg(result.added)
                        .arg(result.skipped);
     if (result.conflicting > 0) {
-        text +=
-            QStringLiteral(", %1 с той же датой, но другими значениями").arg(result.conflicting) +
-            QStringLiteral("\n\nЗаписи с этими датами оставлены как были:\n") +
-            result.conflicts.join(u'\n');
+        text += tr(", %1 с той же датой, но другими значениями").arg(result.conflicting) +
+                tr("\n\nЗаписи с этими датами оставлены как были:\n") +
+                result.conflicts.join(u'\n');
         if (result.conflicting > result.conflicts.size()) {
             text += QStringLiteral("\n…");
         }

@@ -84,6 +84,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Sets the window's texts in the interface's language.
+    void retranslate();
     void addEntryByForm();
     void editEntry();
     void deleteEntries();

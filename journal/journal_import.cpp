@@ -1,5 +1,6 @@
 #include "journal_import.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QIODevice>
 #include <QStringDecoder>
@@ -36,10 +37,12 @@ constexpr int kDetectionRecords = 20;
 // The data records whose dates choose the date format.
 constexpr int kDateSampleRecords = 10;
 
-const QString kFahrenheitCaption = QStringLiteral("Температура (°F)");
+QString FahrenheitCaption() {
+    return QCoreApplication::translate("JournalParameters", "Температура (°F)");
+}
 
 QString Caption(Parameter parameter) {
-    return QString::fromUtf8(Info(parameter).caption);
+    return ShownCaption(parameter);
 }
 
 // A field as an error message quotes it: a long one cut short.
@@ -790,13 +793,13 @@ std::optional<Parameter> RoleParameter(ColumnRole role) {
 QString RoleCaption(ColumnRole role) {
     switch (role) {
         case ColumnRole::Skip:
-            return QStringLiteral("Пропустить");
+            return QCoreApplication::translate("JournalImport", "Пропустить");
         case ColumnRole::Date:
-            return QStringLiteral("Дата и время");
+            return QCoreApplication::translate("JournalImport", "Дата и время");
         case ColumnRole::Note:
-            return QStringLiteral("Заметка");
+            return QCoreApplication::translate("JournalImport", "Заметка");
         case ColumnRole::TemperatureF:
-            return kFahrenheitCaption;
+            return FahrenheitCaption();
         default:
             return Caption(*RoleParameter(role));
     }
@@ -827,6 +830,7 @@ ColumnRole RoleForHeader(const QString& caption) {
         {"дата и время", ColumnRole::Date},
         {"дата", ColumnRole::Date},
         {"date", ColumnRole::Date},
+        {"date and time", ColumnRole::Date},
         {"заметка", ColumnRole::Note},
         {"заметки", ColumnRole::Note},
         {"note", ColumnRole::Note},
@@ -1225,21 +1229,19 @@ void ImportReader::convert(ImportLine& line) {
     };
     const int columns = static_cast<int>(layout_.columns.size());
     if (record.badEncoding) {
-        return fail(QStringLiteral("файл не в кодировке UTF-8"));
+        return fail(tr("файл не в кодировке UTF-8"));
     }
     if (record.unterminated) {
-        return fail(QStringLiteral("кавычки не закрыты"));
+        return fail(tr("кавычки не закрыты"));
     }
     if (record.fieldCount != columns) {
-        return fail(QStringLiteral("неверное число полей (%1 вместо %2)")
-                        .arg(record.fieldCount)
-                        .arg(columns));
+        return fail(tr("неверное число полей (%1 вместо %2)").arg(record.fieldCount).arg(columns));
     }
     JournalEntry& entry = line.entry;
     const QString date = Field(record, dateColumn_);
     entry.taken = ReadDate(date, layout_.dateFormat, *clock_);
     if (!entry.taken.isValid()) {
-        return fail(QStringLiteral("неверная дата «%1»").arg(Quoted(date)));
+        return fail(tr("неверная дата «%1»").arg(Quoted(date)));
     }
     bool any = false;
     for (const ValueColumn& column : valueColumns_) {
@@ -1250,12 +1252,11 @@ void ImportReader::convert(ImportLine& line) {
         }
         const ParameterInfo& info = Info(column.parameter);
         auto caption = [&column] {
-            return column.fahrenheit ? kFahrenheitCaption : Caption(column.parameter);
+            return column.fahrenheit ? FahrenheitCaption() : Caption(column.parameter);
         };
         auto value = ReadNumber(field, layout_.decimal);
         if (!value) {
-            return fail(
-                QStringLiteral("неверное число «%1» в столбце «%2»").arg(Quoted(field), caption()));
+            return fail(tr("неверное число «%1» в столбце «%2»").arg(Quoted(field), caption()));
         }
         if (column.fahrenheit) {
             *value = (*value - 32) * 5 / 9;
@@ -1264,7 +1265,7 @@ void ImportReader::convert(ImportLine& line) {
             // A column in °F is told of in °F.
             const double scale = column.fahrenheit ? 9.0 / 5 : 1;
             const double shift = column.fahrenheit ? 32 : 0;
-            return fail(QStringLiteral("значение %1 в столбце «%2» вне диапазона от %3 до %4")
+            return fail(tr("значение %1 в столбце «%2» вне диапазона от %3 до %4")
                             .arg(Quoted(field), caption())
                             .arg(info.minValue * scale + shift)
                             .arg(info.maxValue * scale + shift));
@@ -1275,10 +1276,10 @@ void ImportReader::convert(ImportLine& line) {
     if (noteColumn_ >= 0) {
         entry.note = record.fields[static_cast<std::size_t>(noteColumn_)];
         if (entry.note.size() > kMaxNoteLength) {
-            return fail(QStringLiteral("заметка длиннее %1 знаков").arg(kMaxNoteLength));
+            return fail(tr("заметка длиннее %1 знаков").arg(kMaxNoteLength));
         }
     }
     if (!any && entry.note.trimmed().isEmpty()) {
-        return fail(QStringLiteral("нет ни одного значения"));
+        return fail(tr("нет ни одного значения"));
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -137,6 +138,8 @@ class ImportSplitter;
 // an ImportLine. The reader and its device belong to one thread at a time,
 // which need not be the one that made them.
 class ImportReader {
+    Q_DECLARE_TR_FUNCTIONS(ImportReader)
+
 public:
     static constexpr qint64 kChunkBytes = 256 * 1024;
 

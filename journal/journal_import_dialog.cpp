@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -44,17 +45,18 @@ const std::vector<ColumnRole>& OfferedRoles() {
 QString DateFormatText(ImportDateFormat format) {
     switch (format) {
         case ImportDateFormat::IsoMinutes:
-            return QStringLiteral("гггг-ММ-дд чч:мм");
+            return QCoreApplication::translate("JournalImportDialog", "гггг-ММ-дд чч:мм");
         case ImportDateFormat::DottedMinutes:
-            return QStringLiteral("дд.ММ.гггг чч:мм");
+            return QCoreApplication::translate("JournalImportDialog", "дд.ММ.гггг чч:мм");
         case ImportDateFormat::DottedDay:
-            return QStringLiteral("дд.ММ.гггг");
+            return QCoreApplication::translate("JournalImportDialog", "дд.ММ.гггг");
         case ImportDateFormat::UsAmPm:
-            return QStringLiteral("ММ/дд/гггг ч:мм AM/PM");
+            return QCoreApplication::translate("JournalImportDialog", "ММ/дд/гггг ч:мм AM/PM");
         case ImportDateFormat::Iso8601Offset:
-            return QStringLiteral("ISO 8601 (с часовым поясом)");
+            return QCoreApplication::translate("JournalImportDialog",
+                                               "ISO 8601 (с часовым поясом)");
         case ImportDateFormat::UnixSeconds:
-            return QStringLiteral("секунды Unix");
+            return QCoreApplication::translate("JournalImportDialog", "секунды Unix");
     }
     return {};
 }
@@ -99,7 +101,7 @@ JournalImportDialog::JournalImportDialog(const QByteArray& head, const ImportDet
                                          QWidget* parent)
     : QDialog(parent), head_(head) {
     setObjectName(QStringLiteral("JournalImportDialog"));
-    setWindowTitle(QStringLiteral("Импорт измерений"));
+    setWindowTitle(tr("Импорт измерений"));
     setModal(true);
     const ImportLayout& detected = detection.layout;
 
@@ -109,11 +111,10 @@ JournalImportDialog::JournalImportDialog(const QByteArray& head, const ImportDet
                    {QStringLiteral("UTF-16"), static_cast<int>(TextEncoding::Utf16)},
                    {QStringLiteral("Windows-1251"), static_cast<int>(TextEncoding::Windows1251)}},
                   static_cast<int>(detected.encoding));
-    separator_ = MakeCombo(this, "JournalImportSeparatorCombo",
-                           {{QStringLiteral(";"), u';'},
-                            {QStringLiteral(","), u','},
-                            {QStringLiteral("Табуляция"), u'\t'}},
-                           detected.separator.unicode());
+    separator_ = MakeCombo(
+        this, "JournalImportSeparatorCombo",
+        {{QStringLiteral(";"), u';'}, {QStringLiteral(","), u','}, {tr("Табуляция"), u'\t'}},
+        detected.separator.unicode());
     decimal_ = MakeCombo(this, "JournalImportDecimalCombo",
                          {{QStringLiteral(","), u','}, {QStringLiteral("."), u'.'}},
                          detected.decimal.unicode());
@@ -123,22 +124,18 @@ JournalImportDialog::JournalImportDialog(const QByteArray& head, const ImportDet
     }
     dateFormat_ =
         MakeCombo(this, "JournalImportDateCombo", formats, static_cast<int>(detected.dateFormat));
-    header_ = new QCheckBox(QStringLiteral("Первая строка — &заголовок"), this);
+    header_ = new QCheckBox(tr("Первая строка — &заголовок"), this);
     header_->setObjectName(QStringLiteral("JournalImportHeaderCheck"));
     header_->setChecked(detected.header);
 
     auto* file = new QFormLayout;
     file->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    file->addRow(LabelFor(encoding_, QStringLiteral("&Кодировка:"), "JournalImportEncodingLabel"),
-                 encoding_);
-    file->addRow(
-        LabelFor(separator_, QStringLiteral("&Разделитель полей:"), "JournalImportSeparatorLabel"),
-        separator_);
-    file->addRow(
-        LabelFor(decimal_, QStringLiteral("&Десятичный разделитель:"), "JournalImportDecimalLabel"),
-        decimal_);
-    file->addRow(LabelFor(dateFormat_, QStringLiteral("&Формат даты:"), "JournalImportDateLabel"),
-                 dateFormat_);
+    file->addRow(LabelFor(encoding_, tr("&Кодировка:"), "JournalImportEncodingLabel"), encoding_);
+    file->addRow(LabelFor(separator_, tr("&Разделитель полей:"), "JournalImportSeparatorLabel"),
+                 separator_);
+    file->addRow(LabelFor(decimal_, tr("&Десятичный разделитель:"), "JournalImportDecimalLabel"),
+                 decimal_);
+    file->addRow(LabelFor(dateFormat_, tr("&Формат даты:"), "JournalImportDateLabel"), dateFormat_);
     file->addRow(header_);
 
     // The column lists, three side by side, in a box that scrolls when a
@@ -154,29 +151,29 @@ JournalImportDialog::JournalImportDialog(const QByteArray& head, const ImportDet
     columnsArea->setWidget(columnsBox_);
     const int rowHeight = QComboBox().sizeHint().height() + columnsGrid_->verticalSpacing();
     columnsArea->setMaximumHeight(rowHeight * kShownColumnRows);
-    auto* columnsTitle = new QLabel(QStringLiteral("Что в столбцах файла:"), this);
+    auto* columnsTitle = new QLabel(tr("Что в столбцах файла:"), this);
     columnsTitle->setObjectName(QStringLiteral("JournalImportColumnsLabel"));
 
     preview_ = new QTableWidget(this);
     preview_->setObjectName(QStringLiteral("JournalImportPreview"));
-    preview_->setAccessibleName(QStringLiteral("Первые строки файла"));
+    preview_->setAccessibleName(tr("Первые строки файла"));
     preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     preview_->setSelectionBehavior(QAbstractItemView::SelectRows);
     preview_->setWordWrap(false);
     preview_->setTabKeyNavigation(false);  // Tab leaves the table for the buttons
     preview_->setMinimumHeight(preview_->verticalHeader()->defaultSectionSize() * 8);
     auto* previewTitle =
-        LabelFor(preview_, QStringLiteral("&Первые строки файла:"), "JournalImportPreviewLabel");
+        LabelFor(preview_, tr("&Первые строки файла:"), "JournalImportPreviewLabel");
 
     hint_ = new QLabel(this);
     hint_->setObjectName(QStringLiteral("JournalImportHintLabel"));
     hint_->setWordWrap(true);
     hint_->setTextFormat(Qt::PlainText);
 
-    ok_ = new QPushButton(QStringLiteral("Импортировать"), this);
+    ok_ = new QPushButton(tr("Импортировать"), this);
     ok_->setObjectName(QStringLiteral("JournalImportOkButton"));
     ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("Отмена"), this);
+    cancel_ = new QPushButton(tr("Отмена"), this);
     cancel_->setObjectName(QStringLiteral("JournalImportCancelButton"));
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
@@ -281,7 +278,7 @@ void JournalImportDialog::relabelColumns() {
         if (caption.size() > kLabelChars) {
             caption = caption.left(kLabelChars - 1) + u'…';
         }
-        const QString number = QStringLiteral("Столбец %1").arg(column + 1);
+        const QString number = tr("Столбец %1").arg(column + 1);
         QString text = caption.isEmpty() ? number : caption;
         if (column >= columnLabels_.size()) {
             auto* label = new QLabel(columnsBox_);
@@ -325,19 +322,19 @@ QString JournalImportDialog::refusal() const {
         } else {
             anyValue = true;
             if (++uses[static_cast<std::size_t>(Key(role))] == 2) {
-                return QStringLiteral("«%1» выбрано для двух столбцов.")
+                return tr("«%1» выбрано для двух столбцов.")
                     .arg(RoleCaption(static_cast<ColumnRole>(Key(role))));
             }
         }
     }
     if (dates == 0) {
-        return QStringLiteral("Укажите столбец с датой и временем.");
+        return tr("Укажите столбец с датой и временем.");
     }
     if (dates > 1) {
-        return QStringLiteral("«Дата и время» выбрано для двух столбцов.");
+        return tr("«Дата и время» выбрано для двух столбцов.");
     }
     if (!anyValue) {
-        return QStringLiteral("Укажите хотя бы один столбец со значениями или заметкой.");
+        return tr("Укажите хотя бы один столбец со значениями или заметкой.");
     }
     return {};
 }
@@ -387,7 +384,7 @@ void JournalImportDialog::refresh() {
         }
         const bool bad = refused.isEmpty() && read != nullptr && !read->error.isEmpty();
         if (bad && firstError.isEmpty()) {
-            firstError = QStringLiteral("Строка %1: %2").arg(read->line).arg(read->error);
+            firstError = tr("Строка %1: %2").arg(read->line).arg(read->error);
         }
         for (int column = 0; column < columns; ++column) {
             const QString text = record.value(column);

@@ -13,7 +13,7 @@ std::function<void(QProgressDialog*)>& JournalJob::Observer() {
 
 void JournalJob::Run(QWidget* parent, const QString& label, const Work& work) {
     constexpr int kSteps = 1000;
-    QProgressDialog dialog(label, QStringLiteral("Отмена"), 0, kSteps, parent);
+    QProgressDialog dialog(label, tr("Отмена"), 0, kSteps, parent);
     dialog.setObjectName(QStringLiteral("JournalProgressDialog"));
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(kDialogDelayMs);

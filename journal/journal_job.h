@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -13,6 +14,8 @@ class QWidget;
 // and its Cancel asks the work to stop. The work reaches no widget; it uses
 // connections of its own to the database.
 class JournalJob {
+    Q_DECLARE_TR_FUNCTIONS(JournalJob)
+
 public:
     // What the work and the window share.
     struct Progress {

@@ -5,13 +5,26 @@
 JournalModel::JournalModel(const QString& decimalSeparator, QObject* parent)
     : QAbstractTableModel(parent), separator_(decimalSeparator) {}
 
-QStringList JournalModel::captions() {
+QStringList JournalModel::fileCaptions() {
     QStringList result{QStringLiteral("Дата и время")};
     for (const ParameterInfo& info : kParameters) {
         result << QString::fromUtf8(info.caption);
     }
     result << QStringLiteral("Заметка");
     return result;
+}
+
+QStringList JournalModel::captions() {
+    QStringList result{tr("Дата и время")};
+    for (const ParameterInfo& info : kParameters) {
+        result << ShownCaption(info);
+    }
+    result << tr("Заметка");
+    return result;
+}
+
+void JournalModel::retranslate() {
+    emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
 }
 
 int JournalModel::rowCount(const QModelIndex& parent) const {

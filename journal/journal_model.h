@@ -41,8 +41,14 @@ public:
 
     explicit JournalModel(const QString& decimalSeparator, QObject* parent = nullptr);
 
-    // The ten column captions, in order.
+    // The ten column captions, in order, as the table shows them (in the
+    // interface's language).
     static QStringList captions();
+    // The same as CSV files have them: in one language whatever the
+    // interface's, so that a file reads back the same anywhere.
+    static QStringList fileCaptions();
+    // Tells the views that the captions' language changed.
+    void retranslate();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -1,5 +1,6 @@
 #include "journal_parameters.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
@@ -9,6 +10,10 @@ QString FormatValue(double value, int decimals, const QString& separator) {
         value = 0;  // no "-0,00"
     }
     return QString::number(value, 'f', decimals).replace(u'.', separator);
+}
+
+QString ShownCaption(const ParameterInfo& info) {
+    return QCoreApplication::translate("JournalParameters", info.caption);
 }
 
 QString ValueText(const JournalEntry& entry, int index, const QString& separator) {

@@ -6,13 +6,14 @@
 #include "browser.h"
 #include "site.h"
 #include "ui/fonts.h"
+#include "ui/interface_text.h"
 #include "ui/messages.h"
 #include "ui/shadow_label.h"
 
 TNewVersionForm::TNewVersionForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("NewVersionForm"));
     // X11 would fill an empty caption with the internal application name.
-    setWindowTitle(ApplicationTitle());
+    KeepWindowTitle(this, ApplicationTitleText());
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(434, 85);
@@ -24,7 +25,15 @@ TNewVersionForm::TNewVersionForm(QWidget* parent) : QDialog(parent) {
 
     // The window's texts are word for word those users know, the misspelt
     // «порграммы» included.
-    auto* label = new ShadowLabel(QStringLiteral("Доступна новая версия порграммы!"), this);
+    auto* label = new ShadowLabel(QString(), this);
+    KeepText(label, QStringLiteral("text"),
+             UI_TEXT("TNewVersionForm", "Доступна новая версия порграммы!"),
+             [label](const QString& text) {
+                 label->setText(text);
+                 if (label->isVisible()) {
+                     label->resize(qMax(419, label->sizeHint().width()), 29);
+                 }
+             });
     label->setObjectName(QStringLiteral("RxLabel1"));
     label->setFont(SansSerifFont(24));
     label->setTextColor(palette().color(QPalette::WindowText));
@@ -33,7 +42,8 @@ TNewVersionForm::TNewVersionForm(QWidget* parent) : QDialog(parent) {
     label->setGeometry(8, 8, 419, 29);
     label_ = label;
 
-    auto* download = new QPushButton(QStringLiteral("Скачать"), this);
+    auto* download = new QPushButton(this);
+    KeepText(download, UI_TEXT("TNewVersionForm", "Скачать"));
     download->setObjectName(QStringLiteral("BitBtn1"));
     download->setGeometry(352, 48, 75, 25);
     download->setFont(SansSerifFont(13, true));

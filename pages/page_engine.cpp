@@ -34,6 +34,10 @@ void OnInputChange(QWidget* input, QObject* context, const std::function<void()>
     }
 }
 
+QString RefusalText() {
+    return PageText(QT_TRANSLATE_NOOP("Pages", "Неверные параметры!")).translated();
+}
+
 void OnCalculate(QPushButton* button, QObject* context, const std::function<void()>& calculate) {
     QObject::connect(button, &QPushButton::clicked, context,
                      [calculate] { RunCalculation(calculate); });
@@ -46,12 +50,15 @@ void SetTabOrder(const QList<QWidget*>& order) {
 }
 
 void WriteResult(ResultField* result, long double value, ResultFormat format) {
+    // A word written before goes (PageResults::writeText).
+    KeepText(result, QStringLiteral("text"), {}, {});
     result->setText(format.wholeNumber ? QString::number(static_cast<long long>(value))
                                        : FormatFixedText(value, format.precision, format.digits));
 }
 
 void EmptyResults(std::span<ResultField* const> results) {
     for (ResultField* result : results) {
+        KeepText(result, QStringLiteral("text"), {}, {});
         result->clear();
     }
 }
@@ -97,8 +104,10 @@ void PageResults::write(int result, long double value) {
                 page_.entry(page_.formats_, result, "result"));
 }
 
-void PageResults::writeText(int result, const QString& text) {
-    page_.entry(page_.results_, result, "result")->setText(text);
+void PageResults::writeText(int result, const char* text) {
+    ResultField* field = page_.entry(page_.results_, result, "result");
+    KeepText(field, QStringLiteral("text"), PageText(text),
+             [field](const QString& word) { field->setText(word); });
 }
 
 void PageResults::showHint(int hint, int text) {
@@ -121,9 +130,9 @@ void PageControls::setFieldEnabled(int field, bool enabled) {
     page_.entry(page_.fields_, field, "field")->setEnabled(enabled);
 }
 
-void PageControls::setFieldLabel(int field, const QString& label) {
-    page_.entry(page_.fieldLabels_, field, "field")->setText(label);
-    page_.entry(page_.fields_, field, "field")->setAccessibleName(label);
+void PageControls::setFieldLabel(int field, const char* label) {
+    page_.entry(page_.fields_, field, "field");
+    SetFieldLabel(page_.entry(page_.fieldLabels_, field, "field"), PageText(label));
 }
 
 void PageControls::setFieldValue(int field, long double value) {
@@ -226,15 +235,16 @@ CalculatorPage::CalculatorPage(QWidget* page, const PageDescription& description
             fieldLabels_.push_back(label);
             inputs.push_back(field);
         } else if (const auto* note = std::get_if<NoteSpec>(&item)) {
-            column.addNote(note->name, QString::fromUtf8(note->text));
+            column.addNote(note->name, note->text);
         } else if (const auto* group = std::get_if<OptionGroupSpec>(&item)) {
             const QList<QRadioButton*> buttons =
-                column.addOptions(QString::fromUtf8(group->caption), ToOptionSpecs(*group));
+                column.addOptions(group->caption, ToOptionSpecs(*group));
             groups_.emplace_back(buttons.begin(), buttons.end());
             groupSettings_.push_back(group);
             optionInputs.insert(optionInputs.end(), buttons.begin(), buttons.end());
         } else if (const auto* check = std::get_if<CheckSpec>(&item)) {
-            auto* box = new QCheckBox(QString::fromUtf8(check->caption), column.column());
+            auto* box = new QCheckBox(column.column());
+            KeepText(box, PageText(check->caption));
             box->setObjectName(QString::fromLatin1(check->name));
             box->setChecked(check->checked);
             column.addWidget(box);
@@ -247,12 +257,12 @@ CalculatorPage::CalculatorPage(QWidget* page, const PageDescription& description
             // Closed, the list shows its longest item whole.
             list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             for (const ChoiceItem& choice : choiceList->items) {
-                list->addItem(QString::fromUtf8(choice.text));
+                list->addItem(QString());
                 list->setItemData(list->count() - 1, QString::fromLatin1(choice.key),
                                   kListItemKeyRole);
+                KeepItemText(list, list->count() - 1, PageText(choice.text));
             }
-            column.addWidget(
-                MakeFieldLabel(QString::fromUtf8(choiceList->label), list, column.column()));
+            column.addWidget(MakeFieldLabel(PageText(choiceList->label), list, column.column()));
             column.addWidget(list);
             column.layout()->addSpacing(4);
             lists_.push_back(list);
@@ -263,12 +273,13 @@ CalculatorPage::CalculatorPage(QWidget* page, const PageDescription& description
         } else if (const auto* result = std::get_if<PageResultSpec>(&item)) {
             ResultField* field = nullptr;
             if (result->paintedCaption) {
-                const QString text = QString::fromUtf8(result->label);
-                auto* caption = new ShadowLabel(text, column.column());
+                auto* caption = new ShadowLabel(QString(), column.column());
+                KeepText(caption, QStringLiteral("text"), PageText(result->label),
+                         [caption](const QString& text) { caption->setText(text); });
                 caption->setTextColor(caption->palette().color(QPalette::WindowText));
                 caption->setShadow(Qt::black, 0);
                 field = new ResultField(result->look, column.column());
-                field->setAccessibleName(text);
+                KeepAccessibleName(field, PageText(result->label));
                 caption->setObjectName(QString::fromLatin1(result->captionName));
                 field->setObjectName(QString::fromLatin1(result->name));
                 column.addWidget(caption);
@@ -280,12 +291,16 @@ CalculatorPage::CalculatorPage(QWidget* page, const PageDescription& description
             results_.push_back(field);
             formats_.push_back(result->format);
         } else if (const auto* hint = std::get_if<HintSpec>(&item)) {
-            QStringList texts;
-            for (const char* text : hint->texts) {
-                texts.append(QString::fromUtf8(text));
-            }
-            auto* label = new HintLabel(texts, column.column()->minimumWidth(), column.column());
+            const auto texts = [hint] {
+                QStringList translated;
+                for (const char* text : hint->texts) {
+                    translated.append(PageText(text).translated());
+                }
+                return translated;
+            };
+            auto* label = new HintLabel(texts(), column.column()->minimumWidth(), column.column());
             label->setObjectName(QString::fromLatin1(hint->name));
+            OnLanguageChange(label, [label, texts] { label->setTexts(texts()); });
             column.addWidget(label);
             hints_.push_back(label);
         } else if (const auto* next = std::get_if<NextColumn>(&item)) {
@@ -329,7 +344,7 @@ void CalculatorPage::calculate() {
     PageInputs inputs(*this);
     PageResults results(*this);
     if (description_.calculate(inputs, results) == Outcome::Refused) {
-        ShowProgramMessage(QStringLiteral("Неверные параметры!"));
+        ShowProgramMessage(RefusalText());
     }
 }
 

@@ -181,8 +181,9 @@ class PageResults {
 public:
     explicit PageResults(CalculatorPage& page) : page_(page) {}
     void write(int result, long double value);
-    // A result that is a word rather than a number.
-    void writeText(int result, const QString& text);
+    // A result that is a word rather than a number: a source text of the
+    // pages' context, shown translated.
+    void writeText(int result, const char* text);
     // Shows the hint's text number `text` (an index into HintSpec::texts).
     void showHint(int hint, int text);
     void emptyHint(int hint);
@@ -197,7 +198,8 @@ class PageControls : public PageInputs {
 public:
     explicit PageControls(CalculatorPage& page) : PageInputs(page), page_(page) {}
     void setFieldEnabled(int field, bool enabled);
-    void setFieldLabel(int field, const QString& label);
+    // `label`: a source text of the pages' context (QT_TRANSLATE_NOOP).
+    void setFieldLabel(int field, const char* label);
     void setFieldValue(int field, long double value);
 
 private:
@@ -233,6 +235,15 @@ void BuildCalculatorPage(QWidget* page, const PageDescription& description);
 // CaAddRxSpinEdit3, the enum says CaAddRxSpinEdit2" (`page` is the name the
 // text starts with); empty when they agree.
 QString EnumMismatch(const PageDescription& description, const QString& page);
+
+// Every text of a description (labels, captions, list items, notes, hints) is
+// a Russian source text of the pages' context, marked for lupdate:
+// QT_TRANSLATE_NOOP("Pages", "…"). The engine shows it translated and sets it
+// again when the language changes (ui/interface_text.h); a page with a layout
+// of its own does the same with KeepText and PageText.
+
+// "Неверные параметры!", the message of a calculation the inputs refuse.
+QString RefusalText();
 
 // The wiring the engine uses, for the pages that keep a layout of their own.
 // Runs `action` on every change the user can make to `input`: the text of a

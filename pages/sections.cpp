@@ -3,47 +3,50 @@
 #include <QTabWidget>
 
 #include "ui/fonts.h"
+#include "ui/interface_text.h"
 
 namespace {
 
 const PageEntry kChemistryPages[] = {
-    {"TabSheet2", "Добавки кальция", &FillCalciumPage},
-    {"TabSheet1", "Баллинг-метод", &FillBallingPage},
-    {"TabSheet8", "Буфер (KH)", &FillBufferPage},
-    {"TabSheet5", "Удобрения/микроэлементы", &FillNutrientsPage},
-    {"MagnesiumPage", "Магний", &FillMagnesiumPage},
-    {"ConsumptionPage", "Расход (Баллинг)", &FillConsumptionPage},
-    {"CarbonatePage", "Карбонатная система", &FillCarbonatePage},
-    {"ProductDosePage", "Препараты", &FillProductDosePage},
+    {"TabSheet2", QT_TRANSLATE_NOOP("Pages", "Добавки кальция"), &FillCalciumPage},
+    {"TabSheet1", QT_TRANSLATE_NOOP("Pages", "Баллинг-метод"), &FillBallingPage},
+    {"TabSheet8", QT_TRANSLATE_NOOP("Pages", "Буфер (KH)"), &FillBufferPage},
+    {"TabSheet5", QT_TRANSLATE_NOOP("Pages", "Удобрения/микроэлементы"), &FillNutrientsPage},
+    {"MagnesiumPage", QT_TRANSLATE_NOOP("Pages", "Магний"), &FillMagnesiumPage},
+    {"ConsumptionPage", QT_TRANSLATE_NOOP("Pages", "Расход (Баллинг)"), &FillConsumptionPage},
+    {"CarbonatePage", QT_TRANSLATE_NOOP("Pages", "Карбонатная система"), &FillCarbonatePage},
+    {"ProductDosePage", QT_TRANSLATE_NOOP("Pages", "Препараты"), &FillProductDosePage},
 };
 
 const PageEntry kAquariumPages[] = {
-    {"TabSheet6", "Объем аквариума", &FillTankVolumePage},
-    {"TabSheet3", "Толщина стекол", &FillGlassThicknessPage},
-    {"TabSheet4", "Грунт", &FillSubstratePage},
-    {"TabSheet9", "Подмены воды", &FillWaterChangePage},
-    {"TankShapesPage", "Другие формы", &FillTankShapesPage},
+    {"TabSheet6", QT_TRANSLATE_NOOP("Pages", "Объем аквариума"), &FillTankVolumePage},
+    {"TabSheet3", QT_TRANSLATE_NOOP("Pages", "Толщина стекол"), &FillGlassThicknessPage},
+    {"TabSheet4", QT_TRANSLATE_NOOP("Pages", "Грунт"), &FillSubstratePage},
+    {"TabSheet9", QT_TRANSLATE_NOOP("Pages", "Подмены воды"), &FillWaterChangePage},
+    {"TankShapesPage", QT_TRANSLATE_NOOP("Pages", "Другие формы"), &FillTankShapesPage},
 };
 
 const PageEntry kMiscellaneousPages[] = {
-    {"TabSheet10", "Потребление электроэнергии", &FillElectricityPage},
-    {"TabSheet11", "Мощность нагревателя", &FillHeaterPage},
+    {"TabSheet10", QT_TRANSLATE_NOOP("Pages", "Потребление электроэнергии"), &FillElectricityPage},
+    {"TabSheet11", QT_TRANSLATE_NOOP("Pages", "Мощность нагревателя"), &FillHeaterPage},
 };
 
 const PageEntry kConversionPages[] = {
-    {"TabSheet13", "Общие", &FillConvertersPage},
-    {"TabSheet14", "Соленость", &FillSalinityPage},
-    {"ConductivityPage", "Электропроводность", &FillConductivityPage},
-    {"GravityPage", "Удельный вес", &FillGravityPage},
+    {"TabSheet13", QT_TRANSLATE_NOOP("Pages", "Общие"), &FillConvertersPage},
+    {"TabSheet14", QT_TRANSLATE_NOOP("Pages", "Соленость"), &FillSalinityPage},
+    {"ConductivityPage", QT_TRANSLATE_NOOP("Pages", "Электропроводность"), &FillConductivityPage},
+    {"GravityPage", QT_TRANSLATE_NOOP("Pages", "Удельный вес"), &FillGravityPage},
 };
 
 const SectionEntry kSections[] = {
-    {1, "Chemistry", "ChemButtonPanel", "Химия", 9, "ChemPageControl", kChemistryPages, 0},
-    {2, "Aquarium", "AquaButtonPanel", "Аквариум", 203, "AquariumPageControl", kAquariumPages, 0},
-    {3, "Miscellaneous", "DifferentButtonPanel", "Разное", 398, "DifferentPageControl",
-     kMiscellaneousPages, 1},
-    {4, "Conversion", "ConvertButtonPanel", "Конвертация", 593, "ConvertPageControl",
-     kConversionPages, 1},
+    {1, "Chemistry", "ChemButtonPanel", QT_TRANSLATE_NOOP("Pages", "Химия"), 9, "ChemPageControl",
+     kChemistryPages, 0},
+    {2, "Aquarium", "AquaButtonPanel", QT_TRANSLATE_NOOP("Pages", "Аквариум"), 203,
+     "AquariumPageControl", kAquariumPages, 0},
+    {3, "Miscellaneous", "DifferentButtonPanel", QT_TRANSLATE_NOOP("Pages", "Разное"), 398,
+     "DifferentPageControl", kMiscellaneousPages, 1},
+    {4, "Conversion", "ConvertButtonPanel", QT_TRANSLATE_NOOP("Pages", "Конвертация"), 593,
+     "ConvertPageControl", kConversionPages, 1},
 };
 
 }  // namespace
@@ -64,7 +67,7 @@ QTabWidget* MakeSectionPages(const SectionEntry& section, QWidget* parent) {
         auto* page = new QWidget;
         page->setObjectName(QString::fromLatin1(entry.name));
         page->setEnabled(entry.fill != nullptr);
-        pages->addTab(page, QString::fromUtf8(entry.caption));
+        KeepTabText(pages, pages->addTab(page, QString()), PageText(entry.caption));
     }
     pages->setCurrentIndex(section.designedPage);
     return pages;

@@ -11,8 +11,9 @@ PELAGRUM_PACKAGES=(
     ninja-build
     g++
     qt6-base-dev
-    # Qt Linguist's lrelease, which compiles the program's own translations
-    # (translations/*.ts), and its CMake functions.
+    # Qt Linguist's lupdate and lrelease, which keep the program's
+    # translations (translations/*.ts) up to date and compile them, and their
+    # CMake functions.
     qt6-tools-dev
     qt6-l10n-tools
     # The measurement journal's database (Qt's SQLite driver).
@@ -20,7 +21,7 @@ PELAGRUM_PACKAGES=(
     fonts-dejavu-core
     # Links open through xdg-open.
     xdg-utils
-    # Qt's own texts (context menus, standard buttons) in Russian.
+    # Qt's own texts (context menus, standard buttons) in Russian and English.
     qt6-translations-l10n
 )
 

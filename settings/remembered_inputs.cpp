@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "interface_language.h"
 #include "pages/page_engine.h"
 #include "pages/sections.h"
 #include "program_settings.h"
+#include "ui/interface_text.h"
 #include "ui/locale_settings.h"
 #include "ui/messages.h"
 #include "ui/money_field.h"
@@ -158,6 +160,7 @@ RememberedInputs::RememberedInputs(QObject* parent) : QObject(parent) {
     if (file_) {
         remembering_ = file_->value(kRememberKey).toString() != u"false";
     }
+    language_ = SavedLanguageChoice();
 }
 
 RememberedInputs::~RememberedInputs() = default;
@@ -250,6 +253,7 @@ void RememberedInputs::save() {
     }
     file_->setValue(QLatin1String(kFormatVersionKey), kSettingsFormatVersion);
     file_->setValue(kRememberKey, remembering_);
+    file_->setValue(QLatin1String(kLanguageKey), language_);
     if (remembering_) {
         for (const Page& page : pages_) {
             for (const Input& input : page.inputs) {
@@ -267,6 +271,13 @@ void RememberedInputs::save() {
 void RememberedInputs::setRemembering(bool remember) {
     if (remember != remembering_) {
         remembering_ = remember;
+        save();
+    }
+}
+
+void RememberedInputs::setLanguageChoice(const QString& choice) {
+    if (choice != language_) {
+        language_ = choice;
         save();
     }
 }
@@ -310,7 +321,8 @@ void RememberedInputs::sync() {
 void RememberedInputs::showWriteFailure() {
     if (!failureShown_) {
         failureShown_ = true;
-        ShowWarningMessage(QStringLiteral("Не удалось сохранить настройки: ") +
-                           QDir::toNativeSeparators(ProgramSettingsPath()));
+        ShowWarningMessage(
+            UI_TEXT("TSettingsForm", "Не удалось сохранить настройки: ").translated() +
+            QDir::toNativeSeparators(ProgramSettingsPath()));
     }
 }

@@ -64,6 +64,12 @@ public:
     bool remembering() const { return remembering_; }
     void setRemembering(bool remember);
 
+    // The language of the interface as chosen in the settings window
+    // (interface_language.h), kept in the file beside the inputs whether or
+    // not they are remembered; a new choice is written at once.
+    const QString& languageChoice() const { return language_; }
+    void setLanguageChoice(const QString& choice);
+
     // Sets every input of every page back to its default, empties every
     // result (a result a page shows from the start, as the electricity
     // page's zeros, shows that again) and removes the remembered inputs from
@@ -114,6 +120,7 @@ private:
     std::unique_ptr<QSettings> file_;
     SettingsFileState state_ = SettingsFileState::Off;
     bool remembering_ = true;
+    QString language_;
     bool failureShown_ = false;
     std::vector<Page> pages_;
 };

@@ -96,3 +96,11 @@ void ExpectEveryPageFits(const std::function<void(int section)>& showSection) {
         }
     }
 }
+
+EnglishInterface::EnglishInterface() {
+    SetInterfaceLanguage(QStringLiteral("en"));
+}
+
+EnglishInterface::~EnglishInterface() {
+    SetInterfaceLanguage(QStringLiteral("ru"));
+}

@@ -10,3 +10,13 @@
 // seven digits before the separator whole. `showSection` brings a section in
 // the way the platform's test does it.
 void ExpectEveryPageFits(const std::function<void(int section)>& showSection);
+
+// The interface in English while it lives (SetInterfaceLanguage), then in
+// Russian again, however the test ends: the fit checks run once per language.
+class EnglishInterface {
+public:
+    EnglishInterface();
+    ~EnglishInterface();
+    EnglishInterface(const EnglishInterface&) = delete;
+    EnglishInterface& operator=(const EnglishInterface&) = delete;
+};

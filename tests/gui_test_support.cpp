@@ -1,9 +1,17 @@
 #include "gui_test_support.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "app/application.h"
@@ -11,6 +19,7 @@
 #include "app/section_switcher.h"
 #include "pages/sections.h"
 #include "ui/panel_button.h"
+#include "ui/shadow_label.h"
 
 void ShowAndActivate(QWidget* window) {
     window->show();
@@ -153,4 +162,63 @@ void SectionTest::showPage(const char* name) {
 
 void SectionTest::reactivate() {
     ShowAndActivate(pages_);
+}
+
+QStringList TextsOf(const QWidget* root) {
+    QStringList texts;
+    const auto add = [&texts](const QObject* object, const char* what, const QString& text) {
+        if (!text.isEmpty()) {
+            texts
+                << QStringLiteral("%1 %2: %3").arg(object->objectName(), QLatin1String(what), text);
+        }
+    };
+    QList<QObject*> objects = root->findChildren<QObject*>();
+    objects.prepend(const_cast<QWidget*>(root));
+    for (const QObject* object : objects) {
+        // Qt's own parts of a widget (the tab bar's scroll arrows) speak Qt's
+        // language, which has texts of its own.
+        if (qobject_cast<const QTabBar*>(object->parent())) {
+            continue;
+        }
+        if (const auto* widget = qobject_cast<const QWidget*>(object)) {
+            add(widget, "title", widget->isWindow() ? widget->windowTitle() : QString());
+            add(widget, "name", widget->accessibleName());
+            add(widget, "description", widget->accessibleDescription());
+            add(widget, "tip", widget->toolTip());
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(object)) {
+            add(label, "text", label->text());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(object)) {
+            add(button, "text", button->text());
+        } else if (const auto* box = qobject_cast<const QGroupBox*>(object)) {
+            add(box, "title", box->title());
+        } else if (const auto* tabs = qobject_cast<const QTabWidget*>(object)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                add(tabs->widget(i), "tab", tabs->tabText(i));
+            }
+        } else if (const auto* list = qobject_cast<const QComboBox*>(object)) {
+            for (int i = 0; i < list->count(); ++i) {
+                add(list, "item", list->itemText(i));
+            }
+        } else if (const auto* painted = qobject_cast<const ShadowLabel*>(object)) {
+            add(painted, "text", painted->text());
+        } else if (const auto* section = qobject_cast<const PanelButton*>(object)) {
+            add(section, "text", section->caption());
+        } else if (const auto* action = qobject_cast<const QAction*>(object)) {
+            add(action, "text", action->text());
+        } else if (const auto* menu = qobject_cast<const QMenu*>(object)) {
+            add(menu, "title", menu->title());
+        } else if (const auto* view = qobject_cast<const QTableView*>(object);
+                   view && view->model()) {
+            for (int i = 0; i < view->model()->columnCount(); ++i) {
+                add(view, "column",
+                    view->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString());
+            }
+        }
+    }
+    return texts;
+}
+
+QStringList RussianIn(const QStringList& texts) {
+    return texts.filter(QRegularExpression(QStringLiteral("[А-Яа-яЁё]")));
 }

@@ -12,6 +12,14 @@
 
 class TMainForm;
 
+// Every text of `root` and its widgets that the interface's language
+// changes, one line each with the widget's object name: captions, labels,
+// titles, tabs, list items, menus, table captions, and what assistive tools
+// read.
+QStringList TextsOf(const QWidget* root);
+// The lines of `texts` with a Russian letter in them.
+QStringList RussianIn(const QStringList& texts);
+
 // The widget named `name` below `root`; fails the test when there is none.
 template <typename T = QWidget>
 T* Find(const QObject* root, const QString& name) {

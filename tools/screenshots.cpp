@@ -126,6 +126,21 @@ int main(int argc, char* argv[]) {
         }
         pages->setCurrentIndex(0);
     }
+    // The first page in English (english-chemistry-1.png), then Russian again.
+    QTest::mouseClick(MainForm->sectionButton(1), Qt::LeftButton);
+    if (!QTest::qWaitFor([] { return !MainForm->sectionSlideRunning(); }, 5000)) {
+        std::fprintf(stderr, "the slide to section 1 did not end\n");
+        return 1;
+    }
+    SetInterfaceLanguage(QStringLiteral("en"));
+    QTest::qWait(100);
+    if (!MainForm->grab().save(output.filePath(QStringLiteral("english-chemistry-1.png")))) {
+        std::fprintf(stderr, "cannot write the English screenshot\n");
+        return 1;
+    }
+    ++saved;
+    SetInterfaceLanguage(QStringLiteral("ru"));
+
     // The journal: KH over the twelve weeks, the last two tests selected.
     WriteSampleJournal(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
                            .filePath(QStringLiteral("journal.sqlite")));

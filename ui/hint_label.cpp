@@ -12,7 +12,14 @@ HintLabel::HintLabel(const QStringList& texts, int width, QWidget* parent)
 }
 
 void HintLabel::showText(qsizetype index) {
-    setText(index >= 0 && index < texts_.size() ? texts_[index] : QString());
+    shown_ = index >= 0 && index < texts_.size() ? index : -1;
+    setText(shown_ >= 0 ? texts_[shown_] : QString());
+}
+
+void HintLabel::setTexts(const QStringList& texts) {
+    texts_ = texts;
+    keepRoom();
+    showText(text().isEmpty() ? -1 : shown_);
 }
 
 void HintLabel::changeEvent(QEvent* event) {

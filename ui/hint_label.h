@@ -16,6 +16,9 @@ public:
     const QStringList& texts() const { return texts_; }
     // Shows texts()[index]; an index outside them empties the label.
     void showText(qsizetype index);
+    // Other words for the same texts (another language): the text shown
+    // changes to its counterpart.
+    void setTexts(const QStringList& texts);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -25,4 +28,5 @@ private:
 
     QStringList texts_;
     int width_;
+    qsizetype shown_ = -1;
 };

@@ -3,8 +3,14 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "interface_text.h"
+
+UiText ApplicationTitleText() {
+    return UI_TEXT("Messages", "Пелагрум");
+}
+
 QString ApplicationTitle() {
-    return QStringLiteral("Пелагрум");
+    return ApplicationTitleText().translated();
 }
 
 QString FaultMessageText(const QString& message) {

@@ -5,10 +5,13 @@
 #include <utility>
 
 #include "calc/fp_fault.h"
+#include "interface_text.h"
 
 class QWidget;
 
-// The application's title: the caption of every message box it shows.
+// The application's title: the caption of every message box it shows
+// (its source text, and the text in the language shown).
+UiText ApplicationTitleText();
 QString ApplicationTitle();
 
 // The message of a fault with a full stop appended when its last character

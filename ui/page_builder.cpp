@@ -20,15 +20,25 @@ NumericField* MakeNumericField(const NumericSpec& numeric, QWidget* parent) {
     return field;
 }
 
-QLabel* MakeFieldLabel(const QString& text, QWidget* field, QWidget* parent,
-                       const char* labelName) {
-    auto* label = new QLabel(text, parent);
+QLabel* MakeFieldLabel(UiText text, QWidget* field, QWidget* parent, const char* labelName) {
+    auto* label = new QLabel(parent);
     if (labelName) {
         label->setObjectName(QString::fromLatin1(labelName));
     }
     label->setBuddy(field);
-    field->setAccessibleName(text);
+    SetFieldLabel(label, text);
     return label;
+}
+
+void SetFieldLabel(QLabel* label, UiText text) {
+    KeepText(label, text);
+    if (QWidget* field = label->buddy()) {
+        KeepAccessibleName(field, text);
+    }
+}
+
+UiText CalculateCaption() {
+    return PageText(QT_TRANSLATE_NOOP("Pages", "Рассчитать!"));
 }
 
 PageColumn::PageColumn(QWidget* page, int width, QMargins margins)
@@ -57,7 +67,7 @@ void PageColumn::startNextColumn(int width) {
 NumericField* PageColumn::addField(const NumericSpec& settings, QLabel** label) {
     NumericField* field = MakeNumericField(settings, column_);
     QLabel* fieldLabel =
-        MakeFieldLabel(QString::fromUtf8(settings.label), field, column_, settings.labelName);
+        MakeFieldLabel(PageText(settings.label), field, column_, settings.labelName);
     if (label) {
         *label = fieldLabel;
     }
@@ -68,21 +78,24 @@ NumericField* PageColumn::addField(const NumericSpec& settings, QLabel** label) 
     return field;
 }
 
-QLabel* PageColumn::addNote(const char* name, const QString& text) {
-    auto* note = new QLabel(text, column_);
+QLabel* PageColumn::addNote(const char* name, const char* text) {
+    auto* note = new QLabel(column_);
+    KeepText(note, PageText(text));
     note->setObjectName(QString::fromLatin1(name));
     note->setWordWrap(true);
     // Right under the field, before the gap that ends the field.
     layout_->insertWidget(layout_->count() - 1, note);
     if (lastField_) {
-        lastField_->setAccessibleDescription(text);
+        NumericField* field = lastField_;
+        KeepText(field, QStringLiteral("accessibleDescription"), PageText(text),
+                 [field](const QString& t) { field->setAccessibleDescription(t); });
     }
     return note;
 }
 
-QList<QRadioButton*> PageColumn::addOptions(const QString& caption,
-                                            const QList<OptionSpec>& options) {
-    auto* box = new QGroupBox(caption, column_);
+QList<QRadioButton*> PageColumn::addOptions(const char* caption, const QList<OptionSpec>& options) {
+    auto* box = new QGroupBox(column_);
+    KeepText(box, PageText(caption));
     auto* boxLayout = new QVBoxLayout(box);
     if (compact_) {
         boxLayout->setContentsMargins(8, 2, 8, 2);
@@ -90,7 +103,8 @@ QList<QRadioButton*> PageColumn::addOptions(const QString& caption,
     }
     QList<QRadioButton*> buttons;
     for (const OptionSpec& option : options) {
-        auto* button = new QRadioButton(QString::fromUtf8(option.caption), box);
+        auto* button = new QRadioButton(box);
+        KeepText(button, PageText(option.caption));
         button->setObjectName(QString::fromLatin1(option.name));
         button->setChecked(option.checked);
         button->setEnabled(option.enabled);
@@ -102,16 +116,18 @@ QList<QRadioButton*> PageColumn::addOptions(const QString& caption,
     return buttons;
 }
 
-QPushButton* MakeButton(const char* name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
+QPushButton* MakeButton(const char* name, UiText caption, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    KeepText(button, caption);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
 }
 
-QPushButton* PageColumn::addButton(const char* name, const QString& caption) {
-    QPushButton* button = MakeButton(name, caption, column_);
+QPushButton* PageColumn::addButton(const char* name, const char* caption) {
+    QPushButton* button =
+        MakeButton(name, caption ? PageText(caption) : CalculateCaption(), column_);
     layout_->addWidget(button);
     layout_->addSpacing(6);
     return button;
@@ -120,7 +136,7 @@ QPushButton* PageColumn::addButton(const char* name, const QString& caption) {
 ResultField* PageColumn::addResult(const ResultSpec& settings, QLabel** label) {
     auto* field = new ResultField(settings.look, column_);
     field->setObjectName(QString::fromLatin1(settings.name));
-    QLabel* resultLabel = MakeFieldLabel(QString::fromUtf8(settings.label), field, column_);
+    QLabel* resultLabel = MakeFieldLabel(PageText(settings.label), field, column_);
     if (label) {
         *label = resultLabel;
     }

@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QString>
 
+#include "interface_text.h"
 #include "numeric_field.h"
 #include "result_field.h"
 
@@ -13,6 +14,10 @@ class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
 class QWidget;
+
+// The texts of these settings (labels, captions) are source texts of the
+// pages' context (kPageTexts, QT_TRANSLATE_NOOP in the tables): the widgets
+// show them translated and follow a change of language (KeepText).
 
 // Settings of one numeric field and its label, as the pages list them.
 struct NumericSpec {
@@ -48,17 +53,22 @@ NumericField* MakeNumericField(const NumericSpec& numeric, QWidget* parent);
 
 // A push button with its name that never acts as the window's default
 // button (Enter in a field does not press it).
-QPushButton* MakeButton(const char* name, const QString& caption, QWidget* parent);
+QPushButton* MakeButton(const char* name, UiText caption, QWidget* parent);
 
 // A label made for a field: it is the field's buddy, and the field carries
 // the label's text as its accessible name.
-QLabel* MakeFieldLabel(const QString& text, QWidget* field, QWidget* parent,
+QLabel* MakeFieldLabel(UiText text, QWidget* field, QWidget* parent,
                        const char* labelName = nullptr);
+// Gives the label of a field another text (and the field its accessible name).
+void SetFieldLabel(QLabel* label, UiText text);
 
 // Builds the column that most calculator pages consist of: labelled fields,
 // option groups, the calculate button and labelled results, from top to
 // bottom, in a column at the left of the page (or inside a group box); a
 // second column can follow at its right.
+// The caption of the calculate buttons.
+UiText CalculateCaption();
+
 class PageColumn {
 public:
     static constexpr int kWidth = 260;
@@ -69,12 +79,12 @@ public:
     // A labelled field; `label`, when given, receives its label.
     NumericField* addField(const NumericSpec& settings, QLabel** label = nullptr);
     // An exclusive group of options in a group box captioned `caption`.
-    QList<QRadioButton*> addOptions(const QString& caption, const QList<OptionSpec>& options);
+    QList<QRadioButton*> addOptions(const char* caption, const QList<OptionSpec>& options);
     // A note under the field added last, wrapped to the column's width, before
     // the gap that follows the field; the field's accessible description.
-    QLabel* addNote(const char* name, const QString& text);
-    QPushButton* addButton(const char* name,
-                           const QString& caption = QStringLiteral("Рассчитать!"));
+    QLabel* addNote(const char* name, const char* text);
+    // The calculate button, «Рассчитать!» unless told otherwise.
+    QPushButton* addButton(const char* name, const char* caption = nullptr);
     // A labelled result; `label`, when given, receives its label.
     ResultField* addResult(const ResultSpec& settings, QLabel** label = nullptr);
     // Any other widget, at the full width of the column.

@@ -16,6 +16,12 @@ PanelButton::PanelButton(const QString& caption, QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
+void PanelButton::setCaption(const QString& caption) {
+    caption_ = caption;
+    setAccessibleName(caption);
+    update();
+}
+
 void PanelButton::setColor(const QColor& color) {
     color_ = color;
     update();

@@ -15,6 +15,8 @@ public:
     PanelButton(const QString& caption, QWidget* parent = nullptr);
 
     QString caption() const { return caption_; }
+    // Another caption (another language): painted at once, and read out.
+    void setCaption(const QString& caption);
     QColor color() const { return color_; }
     void setColor(const QColor& color);
     bool isLowered() const { return frameShadow() == QFrame::Sunken; }

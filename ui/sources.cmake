@@ -2,6 +2,7 @@
 target_sources(pelagrum_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/click_area.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hint_label.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/interface_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/locale_settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/messages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/money_field.cpp

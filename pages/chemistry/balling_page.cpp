@@ -13,23 +13,32 @@ enum Result { CalciumChloride, SodaMass, SaltMix };
 const PageDescription kBallingPage = {
     .items =
         {
-            OptionGroupSpec{"Форма кальция:",
-                            {{"BallingRadioButton1", "Безводный CaCl2",
-                              int(CalciumChlorideHydrate::Anhydrous), true},
-                             {"BallingRadioButton2", "Двухводный CaCl2+2H2O",
-                              int(CalciumChlorideHydrate::Dihydrate)},
-                             {"BallingRadioButton3", "Шестиводный CaCl2+6H2O",
-                              int(CalciumChlorideHydrate::Hexahydrate)}}},
             OptionGroupSpec{
-                "Форма Буфера:",
-                {{"BallingRadioButton4", "Сода пищевая NaHCO3", int(SodaKind::Bicarbonate), true},
-                 {"BallingRadioButton5", "Сода стиральная Na2CO3", int(SodaKind::Carbonate)}}},
-            NumericSpec{"BallingRxSpinEdit1", "Требуемый объем растворов: (л.):", kInteger, 5, 0,
-                        1000, 1},
+                QT_TRANSLATE_NOOP("Pages", "Форма кальция:"),
+                {{"BallingRadioButton1", QT_TRANSLATE_NOOP("Pages", "Безводный CaCl2"),
+                  int(CalciumChlorideHydrate::Anhydrous), true},
+                 {"BallingRadioButton2", QT_TRANSLATE_NOOP("Pages", "Двухводный CaCl2+2H2O"),
+                  int(CalciumChlorideHydrate::Dihydrate)},
+                 {"BallingRadioButton3", QT_TRANSLATE_NOOP("Pages", "Шестиводный CaCl2+6H2O"),
+                  int(CalciumChlorideHydrate::Hexahydrate)}}},
+            OptionGroupSpec{
+                QT_TRANSLATE_NOOP("Pages", "Форма Буфера:"),
+                {{"BallingRadioButton4", QT_TRANSLATE_NOOP("Pages", "Сода пищевая NaHCO3"),
+                  int(SodaKind::Bicarbonate), true},
+                 {"BallingRadioButton5", QT_TRANSLATE_NOOP("Pages", "Сода стиральная Na2CO3"),
+                  int(SodaKind::Carbonate)}}},
+            NumericSpec{"BallingRxSpinEdit1",
+                        QT_TRANSLATE_NOOP("Pages", "Требуемый объем растворов: (л.):"), kInteger, 5,
+                        0, 1000, 1},
             ButtonSpec{"BitBtn3"},
-            PageResultSpec{"BallingLabeledEdit1", "Раствор 1 (Кальций) (гр.):", {1}},
-            PageResultSpec{"BallingLabeledEdit2", "Раствор 2 (Буфер) (гр.):", {1}},
-            PageResultSpec{"BallingLabeledEdit3", "Раствор 3 (Соль без NaCl) (гр.):", {1}},
+            PageResultSpec{"BallingLabeledEdit1",
+                           QT_TRANSLATE_NOOP("Pages", "Раствор 1 (Кальций) (гр.):"),
+                           {1}},
+            PageResultSpec{
+                "BallingLabeledEdit2", QT_TRANSLATE_NOOP("Pages", "Раствор 2 (Буфер) (гр.):"), {1}},
+            PageResultSpec{"BallingLabeledEdit3",
+                           QT_TRANSLATE_NOOP("Pages", "Раствор 3 (Соль без NaCl) (гр.):"),
+                           {1}},
         },
     .enums =
         {

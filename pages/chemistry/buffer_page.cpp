@@ -13,15 +13,20 @@ enum Result { Dose };
 const PageDescription kBufferPage = {
     .items =
         {
-            NumericSpec{"KHRxSpinEdit1", "Текущее значение (KH):", kFloat, 6.0L, 0, 100, 1, 1},
-            NumericSpec{"KHRxSpinEdit2", "Требуемое значение (KH):", kFloat, 8.0L, 0, 100, 1, 1},
-            NumericSpec{"KHRxSpinEdit3", "Объем воды (л.):", kInteger, 500, 0, 10000000, 1},
-            OptionGroupSpec{
-                "Сода:",
-                {{"KHRadioButton1", "Пищевая (NaHCO3)", int(SodaKind::Bicarbonate), true},
-                 {"KHRadioButton2", "Стиральная (Na2CO3)", int(SodaKind::Carbonate)}}},
+            NumericSpec{"KHRxSpinEdit1", QT_TRANSLATE_NOOP("Pages", "Текущее значение (KH):"),
+                        kFloat, 6.0L, 0, 100, 1, 1},
+            NumericSpec{"KHRxSpinEdit2", QT_TRANSLATE_NOOP("Pages", "Требуемое значение (KH):"),
+                        kFloat, 8.0L, 0, 100, 1, 1},
+            NumericSpec{"KHRxSpinEdit3", QT_TRANSLATE_NOOP("Pages", "Объем воды (л.):"), kInteger,
+                        500, 0, 10000000, 1},
+            OptionGroupSpec{QT_TRANSLATE_NOOP("Pages", "Сода:"),
+                            {{"KHRadioButton1", QT_TRANSLATE_NOOP("Pages", "Пищевая (NaHCO3)"),
+                              int(SodaKind::Bicarbonate), true},
+                             {"KHRadioButton2", QT_TRANSLATE_NOOP("Pages", "Стиральная (Na2CO3)"),
+                              int(SodaKind::Carbonate)}}},
             ButtonSpec{"KHBitBtn1"},
-            PageResultSpec{"KHLabeledEdit1", "Необходимо добавить (грамм):", {1}},
+            PageResultSpec{
+                "KHLabeledEdit1", QT_TRANSLATE_NOOP("Pages", "Необходимо добавить (грамм):"), {1}},
         },
     .enums =
         {

@@ -13,19 +13,23 @@ enum Result { Dose };
 const PageDescription kCalciumPage = {
     .items =
         {
-            NumericSpec{"CaAddRxSpinEdit1", "Текущее значение (ppm.):", kInteger, 390, 0, 1000000,
-                        10},
-            NumericSpec{"CaAddRxSpinEdit2", "Требуемое значение (ppm.):", kInteger, 430, 0, 1000000,
-                        10},
-            NumericSpec{"CaAddRxSpinEdit3", "Объем воды (л.):", kInteger, 500, 0, 1000000, 10},
-            OptionGroupSpec{
-                "Форма кальция:",
-                {{"RadioButton1", "Безводный CaCl2", int(CalciumChlorideHydrate::Anhydrous), true},
-                 {"RadioButton2", "Двухводный CaCl2+2H2O", int(CalciumChlorideHydrate::Dihydrate)},
-                 {"RadioButton3", "Шестиводный CaCl2+6H2O",
-                  int(CalciumChlorideHydrate::Hexahydrate)}}},
+            NumericSpec{"CaAddRxSpinEdit1", QT_TRANSLATE_NOOP("Pages", "Текущее значение (ppm.):"),
+                        kInteger, 390, 0, 1000000, 10},
+            NumericSpec{"CaAddRxSpinEdit2",
+                        QT_TRANSLATE_NOOP("Pages", "Требуемое значение (ppm.):"), kInteger, 430, 0,
+                        1000000, 10},
+            NumericSpec{"CaAddRxSpinEdit3", QT_TRANSLATE_NOOP("Pages", "Объем воды (л.):"),
+                        kInteger, 500, 0, 1000000, 10},
+            OptionGroupSpec{QT_TRANSLATE_NOOP("Pages", "Форма кальция:"),
+                            {{"RadioButton1", QT_TRANSLATE_NOOP("Pages", "Безводный CaCl2"),
+                              int(CalciumChlorideHydrate::Anhydrous), true},
+                             {"RadioButton2", QT_TRANSLATE_NOOP("Pages", "Двухводный CaCl2+2H2O"),
+                              int(CalciumChlorideHydrate::Dihydrate)},
+                             {"RadioButton3", QT_TRANSLATE_NOOP("Pages", "Шестиводный CaCl2+6H2O"),
+                              int(CalciumChlorideHydrate::Hexahydrate)}}},
             ButtonSpec{"BitBtn1"},
-            PageResultSpec{"CaEdit1", "Необходимо добавить  (грамм):", {1}},
+            PageResultSpec{
+                "CaEdit1", QT_TRANSLATE_NOOP("Pages", "Необходимо добавить  (грамм):"), {1}},
         },
     .enums =
         {

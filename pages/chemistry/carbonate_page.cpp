@@ -16,25 +16,38 @@ enum AerationText { RaisesPh, LowersPh };
 const PageDescription kCarbonatePage = {
     .items =
         {
-            NumericSpec{"CarbKhEdit", "Щелочность KH (°dKH):", kFloat, 8.00L, 0.50L, 30, 0.1L, 2},
-            NumericSpec{"CarbPhEdit", "pH (по pH-метру):", kFloat, 8.10L, 6, 9.50L, 0.05L, 2},
-            NumericSpec{"CarbSalinityEdit", "Соленость (psu):", kFloat, 35, 5, 45, 0.5L, 1},
-            NumericSpec{"CarbTempEdit", "Температура (°C):", kFloat, 25, 0, 40, 0.5L, 1},
-            NumericSpec{"CarbCaEdit", "Кальций (ppm.):", kInteger, 420, 0, 1000, 10},
-            NumericSpec{"CarbAirEdit", "CO2 в воздухе комнаты (ppm):", kInteger, 420, 100, 10000,
-                        10},
+            NumericSpec{"CarbKhEdit", QT_TRANSLATE_NOOP("Pages", "Щелочность KH (°dKH):"), kFloat,
+                        8.00L, 0.50L, 30, 0.1L, 2},
+            NumericSpec{"CarbPhEdit", QT_TRANSLATE_NOOP("Pages", "pH (по pH-метру):"), kFloat,
+                        8.10L, 6, 9.50L, 0.05L, 2},
+            NumericSpec{"CarbSalinityEdit", QT_TRANSLATE_NOOP("Pages", "Соленость (psu):"), kFloat,
+                        35, 5, 45, 0.5L, 1},
+            NumericSpec{"CarbTempEdit", QT_TRANSLATE_NOOP("Pages", "Температура (°C):"), kFloat, 25,
+                        0, 40, 0.5L, 1},
+            NumericSpec{"CarbCaEdit", QT_TRANSLATE_NOOP("Pages", "Кальций (ppm.):"), kInteger, 420,
+                        0, 1000, 10},
+            NumericSpec{"CarbAirEdit", QT_TRANSLATE_NOOP("Pages", "CO2 в воздухе комнаты (ppm):"),
+                        kInteger, 420, 100, 10000, 10},
             NextColumn{},
             ButtonSpec{"CarbCalculateButton"},
-            PageResultSpec{"CarbCo2Result", "Свободная CO2 (мг/л):", {2}},
-            PageResultSpec{"CarbPco2Result", "pCO2 воды (мкатм):", {0}},
-            PageResultSpec{"CarbHco3Result", "Бикарбонат HCO3- (мг/л):", {1}},
-            PageResultSpec{"CarbCo3Result", "Карбонат CO3-- (мг/л):", {1}},
-            PageResultSpec{"CarbOmegaResult", "Насыщение арагонитом (Ω):", {2}},
-            PageResultSpec{"CarbAirPhResult", "pH при аэрации воздухом комнаты:", {2}},
+            PageResultSpec{
+                "CarbCo2Result", QT_TRANSLATE_NOOP("Pages", "Свободная CO2 (мг/л):"), {2}},
+            PageResultSpec{"CarbPco2Result", QT_TRANSLATE_NOOP("Pages", "pCO2 воды (мкатм):"), {0}},
+            PageResultSpec{
+                "CarbHco3Result", QT_TRANSLATE_NOOP("Pages", "Бикарбонат HCO3- (мг/л):"), {1}},
+            PageResultSpec{
+                "CarbCo3Result", QT_TRANSLATE_NOOP("Pages", "Карбонат CO3-- (мг/л):"), {1}},
+            PageResultSpec{
+                "CarbOmegaResult", QT_TRANSLATE_NOOP("Pages", "Насыщение арагонитом (Ω):"), {2}},
+            PageResultSpec{"CarbAirPhResult",
+                           QT_TRANSLATE_NOOP("Pages", "pH при аэрации воздухом комнаты:"),
+                           {2}},
             HintSpec{"CarbHintLabel",
-                     {"pCO2 воды выше, чем CO2 воздуха: аэрация поднимет pH.",
-                      "pCO2 воды ниже, чем CO2 воздуха: CO2 из воздуха снижает pH; поможет "
-                      "воздух с улицы или поглотитель CO2."}},
+                     {QT_TRANSLATE_NOOP("Pages",
+                                        "pCO2 воды выше, чем CO2 воздуха: аэрация поднимет pH."),
+                      QT_TRANSLATE_NOOP("Pages",
+                                        "pCO2 воды ниже, чем CO2 воздуха: CO2 из воздуха снижает "
+                                        "pH; поможет воздух с улицы или поглотитель CO2.")}},
         },
     .enums =
         {
@@ -62,7 +75,7 @@ const PageDescription kCarbonatePage = {
                 // No carbonate alkalinity: nothing to show, and nothing to hint.
                 for (const Result result :
                      {FreeCo2, Pco2, Bicarbonate, Carbonate, Omega, AeratedPh}) {
-                    out.writeText(result, QStringLiteral("—"));
+                    out.writeText(result, "—");
                 }
                 out.emptyHint(Aeration);
                 return Outcome::Done;

@@ -13,18 +13,23 @@ enum Result { Dose, Days };
 const PageDescription kMagnesiumPage = {
     .items =
         {
-            NumericSpec{"MgCurrentEdit", "Текущее значение (ppm.):", kInteger, 1250, 0, 3000, 10},
-            NumericSpec{"MgTargetEdit", "Требуемое значение (ppm.):", kInteger, 1350, 0, 3000, 10},
-            NumericSpec{"MgVolumeEdit", "Объем воды (л.):", kInteger, 500, 0, 1000000, 10},
-            OptionGroupSpec{"Форма магния:",
-                            {{"MgChlorideRadio", "Хлорид MgCl2+6H2O",
+            NumericSpec{"MgCurrentEdit", QT_TRANSLATE_NOOP("Pages", "Текущее значение (ppm.):"),
+                        kInteger, 1250, 0, 3000, 10},
+            NumericSpec{"MgTargetEdit", QT_TRANSLATE_NOOP("Pages", "Требуемое значение (ppm.):"),
+                        kInteger, 1350, 0, 3000, 10},
+            NumericSpec{"MgVolumeEdit", QT_TRANSLATE_NOOP("Pages", "Объем воды (л.):"), kInteger,
+                        500, 0, 1000000, 10},
+            OptionGroupSpec{QT_TRANSLATE_NOOP("Pages", "Форма магния:"),
+                            {{"MgChlorideRadio", QT_TRANSLATE_NOOP("Pages", "Хлорид MgCl2+6H2O"),
                               int(MagnesiumSalt::ChlorideHexahydrate), true},
-                             {"MgSulfateRadio", "Сульфат MgSO4+7H2O",
+                             {"MgSulfateRadio", QT_TRANSLATE_NOOP("Pages", "Сульфат MgSO4+7H2O"),
                               int(MagnesiumSalt::SulfateHeptahydrate)}}},
             ButtonSpec{"MgCalculateButton"},
-            PageResultSpec{"MgDoseResult", "Необходимо добавить (грамм):", {1}},
             PageResultSpec{
-                "MgDaysResult", "Дней (не более 100 ppm в сутки):", {.wholeNumber = true}},
+                "MgDoseResult", QT_TRANSLATE_NOOP("Pages", "Необходимо добавить (грамм):"), {1}},
+            PageResultSpec{"MgDaysResult",
+                           QT_TRANSLATE_NOOP("Pages", "Дней (не более 100 ppm в сутки):"),
+                           {.wholeNumber = true}},
         },
     .enums =
         {

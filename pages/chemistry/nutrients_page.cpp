@@ -25,31 +25,65 @@ struct SaltRowSpec {
 };
 
 NumericSpec MassSpec(const char* name) {
-    return {name, "Масса (гр.):", kFloat, 0, 0, 100000, 1, 2};
+    return {name, QT_TRANSLATE_NOOP("Pages", "Масса (гр.):"), kFloat, 0, 0, 100000, 1, 2};
 }
 
 const SaltRowSpec kSaltRows[kNutrientRowCount] = {
-    {"Нитрат NO3:", "AddsFormaComboBox1", MassSpec("AddsMassRxSpinEdit1")},
-    {"Фосфат PO4:", "AddsFormaComboBox2", MassSpec("AddsMassRxSpinEdit2")},
-    {"Калий K:", "AddsFormaComboBox3", MassSpec("AddsMassRxSpinEdit3")},
-    {"Кальций Ca:", "AddsFormaComboBox4", MassSpec("AddsMassRxSpinEdit4")},
-    {"Магний Mg:", "AddsFormaComboBox5", MassSpec("AddsMassRxSpinEdit5")},
-    {"Железо Fe:", "AddsFormaComboBox6", MassSpec("AddsMassRxSpinEdit6")},
+    {QT_TRANSLATE_NOOP("Pages", "Нитрат NO3:"), "AddsFormaComboBox1",
+     MassSpec("AddsMassRxSpinEdit1")},
+    {QT_TRANSLATE_NOOP("Pages", "Фосфат PO4:"), "AddsFormaComboBox2",
+     MassSpec("AddsMassRxSpinEdit2")},
+    {QT_TRANSLATE_NOOP("Pages", "Калий K:"), "AddsFormaComboBox3", MassSpec("AddsMassRxSpinEdit3")},
+    {QT_TRANSLATE_NOOP("Pages", "Кальций Ca:"), "AddsFormaComboBox4",
+     MassSpec("AddsMassRxSpinEdit4")},
+    {QT_TRANSLATE_NOOP("Pages", "Магний Mg:"), "AddsFormaComboBox5",
+     MassSpec("AddsMassRxSpinEdit5")},
+    {QT_TRANSLATE_NOOP("Pages", "Железо Fe:"), "AddsFormaComboBox6",
+     MassSpec("AddsMassRxSpinEdit6")},
 };
 
 // The results, in the order of Nutrient.
 const ResultSpec kResults[kNutrientCount] = {
-    {"AddsEdit1", "Нитрат NO3 (ppm):"}, {"AddsEdit2", "Фосфат PO4 (ppm):"},
-    {"AddsEdit3", "Калий K (ppm):"},    {"AddsEdit4", "Кальций Ca (ppm):"},
-    {"AddsEdit5", "Магний Mg (ppm):"},  {"AddsEdit6", "Железо Fe (ppm):"},
+    {"AddsEdit1", QT_TRANSLATE_NOOP("Pages", "Нитрат NO3 (ppm):")},
+    {"AddsEdit2", QT_TRANSLATE_NOOP("Pages", "Фосфат PO4 (ppm):")},
+    {"AddsEdit3", QT_TRANSLATE_NOOP("Pages", "Калий K (ppm):")},
+    {"AddsEdit4", QT_TRANSLATE_NOOP("Pages", "Кальций Ca (ppm):")},
+    {"AddsEdit5", QT_TRANSLATE_NOOP("Pages", "Магний Mg (ppm):")},
+    {"AddsEdit6", QT_TRANSLATE_NOOP("Pages", "Железо Fe (ppm):")},
 };
 
-const NumericSpec kSolutionVolume = {
-    "AddsRxSpinEdit1", "Объем раствора (мл.):", kInteger, 1000, 0, 100000, 5, 2, "AddsLabel1"};
-const NumericSpec kDosedVolume = {
-    "AddsRxSpinEdit2", "Вносится раствора (мл.):", kInteger, 20, 0, 10000, 5, 2, "AddsLabel2"};
-const NumericSpec kTankVolume = {
-    "AddsRxSpinEdit3", "Объем воды аквариума (л.):", kInteger, 100, 0, 1000000, 10};
+const NumericSpec kSolutionVolume = {"AddsRxSpinEdit1",
+                                     QT_TRANSLATE_NOOP("Pages", "Объем раствора (мл.):"),
+                                     kInteger,
+                                     1000,
+                                     0,
+                                     100000,
+                                     5,
+                                     2,
+                                     "AddsLabel1"};
+const NumericSpec kDosedVolume = {"AddsRxSpinEdit2",
+                                  QT_TRANSLATE_NOOP("Pages", "Вносится раствора (мл.):"),
+                                  kInteger,
+                                  20,
+                                  0,
+                                  10000,
+                                  5,
+                                  2,
+                                  "AddsLabel2"};
+const NumericSpec kTankVolume = {"AddsRxSpinEdit3",
+                                 QT_TRANSLATE_NOOP("Pages", "Объем воды аквариума (л.):"),
+                                 kInteger,
+                                 100,
+                                 0,
+                                 1000000,
+                                 10};
+
+// The words among the salts' names (SaltListItems, calc/chemistry/nutrients.cpp),
+// which the calculations keep untranslated: the lists show them translated.
+[[maybe_unused]] const char* const kSaltWords[] = {
+    QT_TRANSLATE_NOOP("Pages", "Не вносится"),
+    QT_TRANSLATE_NOOP("Pages", "Глюконат железа"),
+};
 
 constexpr int kResultsWidth = 170;
 
@@ -89,10 +123,10 @@ NutrientsPage::NutrientsPage(QWidget* page) : QObject(page) {
     auto* tankLayout = new QVBoxLayout(tank);
     tankLayout->setContentsMargins(0, 0, 0, 0);
     tankVolume_ = MakeNumericField(kTankVolume, tank);
-    tankLayout->addWidget(MakeFieldLabel(QString::fromUtf8(kTankVolume.label), tankVolume_, tank));
+    tankLayout->addWidget(MakeFieldLabel(PageText(kTankVolume.label), tankVolume_, tank));
     tankLayout->addWidget(tankVolume_);
 
-    QPushButton* calculateButton = MakeButton("BitBtn19", QStringLiteral("Рассчитать!"), page);
+    QPushButton* calculateButton = MakeButton("BitBtn19", CalculateCaption(), page);
 
     auto* layout = new QGridLayout(page);
     layout->setContentsMargins(8, 4, 8, 4);
@@ -129,21 +163,21 @@ NutrientsPage::NutrientsPage(QWidget* page) : QObject(page) {
 }
 
 QWidget* NutrientsPage::makeSaltRows(QWidget* page) {
-    auto* box = new QGroupBox(QStringLiteral("Удобрения/микроэлементы"), page);
+    auto* box = new QGroupBox(page);
+    KeepText(box, PageText(QT_TRANSLATE_NOOP("Pages", "Удобрения/микроэлементы")));
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(0);
     for (int row = 0; row < kNutrientRowCount; ++row) {
         const SaltRowSpec& saltRow = kSaltRows[row];
-        const QString nutrient = QString::fromUtf8(saltRow.nutrient);
 
         auto* list = new QComboBox(box);
         list->setObjectName(QString::fromLatin1(saltRow.listName));
         const std::vector<std::string_view> items = SaltListItems(row);
         const std::vector<std::string_view> keys = SaltListKeys(row);
         for (std::size_t i = 0; i < items.size(); ++i) {
-            list->addItem(
-                QString::fromUtf8(items[i].data(), static_cast<qsizetype>(items[i].size())));
+            list->addItem(QString());
+            KeepItemText(list, list->count() - 1, PageText(items[i].data()));
             list->setItemData(
                 list->count() - 1,
                 QString::fromLatin1(keys[i].data(), static_cast<qsizetype>(keys[i].size())),
@@ -158,15 +192,24 @@ QWidget* NutrientsPage::makeSaltRows(QWidget* page) {
         // The captions above the list and the field repeat on every row; the
         // accessible names join the nutrient to them to tell the rows apart.
         const int top = 2 * row;
-        const QString form = QStringLiteral("Форма:");
-        const QString massCaption = QString::fromUtf8(saltRow.mass.label);
+        const UiText form = PageText(QT_TRANSLATE_NOOP("Pages", "Форма:"));
+        const UiText massCaption = PageText(saltRow.mass.label);
+        const UiText nutrient = PageText(saltRow.nutrient);
         grid->addWidget(MakeFieldLabel(form, list, box), top, 1);
         grid->addWidget(MakeFieldLabel(massCaption, mass, box), top, 3);
-        list->setAccessibleName(nutrient + QLatin1Char(' ') + form);
-        mass->setAccessibleName(nutrient + QLatin1Char(' ') + massCaption);
-        auto* nutrientLabel = new QLabel(nutrient, box);
+        for (const auto& named : {std::pair<QWidget*, UiText>{list, form}, {mass, massCaption}}) {
+            QWidget* field = named.first;
+            const UiText caption = named.second;
+            KeepText(field, QStringLiteral("accessibleName"), nutrient,
+                     [field, caption](const QString& name) {
+                         field->setAccessibleName(name + QLatin1Char(' ') + caption.translated());
+                     });
+        }
+        auto* nutrientLabel = new QLabel(box);
+        KeepText(nutrientLabel, nutrient);
         nutrientLabel->setBuddy(list);
-        auto* amountLabel = new QLabel(QStringLiteral("Кол-во:"), box);
+        auto* amountLabel = new QLabel(box);
+        KeepText(amountLabel, PageText(QT_TRANSLATE_NOOP("Pages", "Кол-во:")));
         amountLabel->setBuddy(mass);
         grid->addWidget(nutrientLabel, top + 1, 0);
         grid->addWidget(list, top + 1, 1);
@@ -178,7 +221,8 @@ QWidget* NutrientsPage::makeSaltRows(QWidget* page) {
 }
 
 QWidget* NutrientsPage::makeResults(QWidget* page) {
-    auto* box = new QGroupBox(QStringLiteral("Вы вносите (ppm.):"), page);
+    auto* box = new QGroupBox(page);
+    KeepText(box, PageText(QT_TRANSLATE_NOOP("Pages", "Вы вносите (ppm.):")));
     // Six results beside the salt rows: close together, or they would not
     // fit the section's height.
     PageColumn column(box, kResultsWidth, {8, 4, 8, 4});
@@ -190,25 +234,28 @@ QWidget* NutrientsPage::makeResults(QWidget* page) {
 }
 
 QWidget* NutrientsPage::makeDosingMode(QWidget* page) {
-    auto* box = new QGroupBox(QStringLiteral("Способ внесения:"), page);
+    auto* box = new QGroupBox(page);
+    KeepText(box, PageText(QT_TRANSLATE_NOOP("Pages", "Способ внесения:")));
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(6, 4, 6, 6);
     grid->setVerticalSpacing(1);
-    powders_ = new QRadioButton(QStringLiteral("Порошки"), box);
+    powders_ = new QRadioButton(box);
+    KeepText(powders_, PageText(QT_TRANSLATE_NOOP("Pages", "Порошки")));
     powders_->setObjectName(QStringLiteral("AddsRadioButton1"));
     powders_->setChecked(true);
-    solution_ = new QRadioButton(QStringLiteral("Раствор"), box);
+    solution_ = new QRadioButton(box);
+    KeepText(solution_, PageText(QT_TRANSLATE_NOOP("Pages", "Раствор")));
     solution_->setObjectName(QStringLiteral("AddsRadioButton2"));
     grid->addWidget(powders_, 0, 0, Qt::AlignLeft);
     grid->addWidget(solution_, 1, 0, Qt::AlignLeft);
 
     // The solution fields stand to the right of the options, each under its label.
     solutionVolume_ = MakeNumericField(kSolutionVolume, box);
-    solutionVolumeLabel_ = MakeFieldLabel(QString::fromUtf8(kSolutionVolume.label), solutionVolume_,
-                                          box, kSolutionVolume.labelName);
+    solutionVolumeLabel_ = MakeFieldLabel(PageText(kSolutionVolume.label), solutionVolume_, box,
+                                          kSolutionVolume.labelName);
     dosedVolume_ = MakeNumericField(kDosedVolume, box);
-    dosedVolumeLabel_ = MakeFieldLabel(QString::fromUtf8(kDosedVolume.label), dosedVolume_, box,
-                                       kDosedVolume.labelName);
+    dosedVolumeLabel_ =
+        MakeFieldLabel(PageText(kDosedVolume.label), dosedVolume_, box, kDosedVolume.labelName);
     grid->addWidget(solutionVolumeLabel_, 0, 1);
     grid->addWidget(solutionVolume_, 1, 1);
     grid->addWidget(dosedVolumeLabel_, 0, 2);

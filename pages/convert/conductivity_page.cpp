@@ -16,14 +16,19 @@ constexpr long double kCompensatedTemperature = 25;
 const PageDescription kConductivityPage = {
     .items =
         {
-            NumericSpec{"CondValueEdit", "Электропроводность (мСм/см):", kFloat, 53.00L, 0, 100,
-                        0.1L, 2},
-            CheckSpec{"CondCompensatedCheck", "Прибор приводит показание к 25 °C"},
-            NumericSpec{"CondTempEdit", "Температура пробы (°C):", kFloat, 25.0L, -2, 35, 0.5L, 1},
+            NumericSpec{"CondValueEdit", QT_TRANSLATE_NOOP("Pages", "Электропроводность (мСм/см):"),
+                        kFloat, 53.00L, 0, 100, 0.1L, 2},
+            CheckSpec{"CondCompensatedCheck",
+                      QT_TRANSLATE_NOOP("Pages", "Прибор приводит показание к 25 °C")},
+            NumericSpec{"CondTempEdit", QT_TRANSLATE_NOOP("Pages", "Температура пробы (°C):"),
+                        kFloat, 25.0L, -2, 35, 0.5L, 1},
             ButtonSpec{"CondCalculateButton"},
-            PageResultSpec{"CondSalinityResult", "Соленость (psu):", {2}},
-            PageResultSpec{"CondDensityResult", "Плотность (кг/м3):", {2}},
-            PageResultSpec{"CondGravityResult", "Удельный вес при 25/25 °C:", {4}},
+            PageResultSpec{
+                "CondSalinityResult", QT_TRANSLATE_NOOP("Pages", "Соленость (psu):"), {2}},
+            PageResultSpec{
+                "CondDensityResult", QT_TRANSLATE_NOOP("Pages", "Плотность (кг/м3):"), {2}},
+            PageResultSpec{
+                "CondGravityResult", QT_TRANSLATE_NOOP("Pages", "Удельный вес при 25/25 °C:"), {4}},
         },
     .enums =
         {

@@ -35,7 +35,7 @@ struct ConverterGroup {
 
 // The fields have no limits; the length fields keep the usual two decimals.
 const ConverterGroup kConverters[] = {
-    {"Температура",
+    {QT_TRANSLATE_NOOP("Pages", "Температура"),
      {"ConvertTCRxSpinEdit", "", kFloat, 26.0L, 0, 0, 1, 1},
      "°C",
      {"ConvertTFRxSpinEdit", "", kFloat, 78.8L, 0, 0, 1, 1},
@@ -44,7 +44,7 @@ const ConverterGroup kConverters[] = {
      "BitBtn6",
      UnitConversion::CelsiusToFahrenheit,
      UnitConversion::FahrenheitToCelsius},
-    {"Щелочность",
+    {QT_TRANSLATE_NOOP("Pages", "Щелочность"),
      {"ConvertKHRxSpinEdit", "", kFloat, 8.0L, 0, 0, 0.1L, 1},
      "°dKH",
      {"ConvertAlkRxSpinEdit", "", kFloat, 2.9L, 0, 0, 0.1L, 1},
@@ -53,29 +53,29 @@ const ConverterGroup kConverters[] = {
      "BitBtn8",
      UnitConversion::DkhToMilliequivalents,
      UnitConversion::MilliequivalentsToDkh},
-    {"Объем",
+    {QT_TRANSLATE_NOOP("Pages", "Объем"),
      {"ConvertVolLRxSpinEdit", "", kFloat, 400.0L, 0, 0, 1, 1},
-     "л.",
+     QT_TRANSLATE_NOOP("Pages", "л."),
      {"ConvertVolGRxSpinEdit", "", kFloat, 105.7L, 0, 0, 1, 1},
-     "Галл.",
+     QT_TRANSLATE_NOOP("Pages", "Галл."),
      "BitBtn9",
      "BitBtn10",
      UnitConversion::LitresToGallons,
      UnitConversion::GallonsToLitres},
-    {"Масса",
+    {QT_TRANSLATE_NOOP("Pages", "Масса"),
      {"ConvertMassGRxSpinEdit", "", kFloat, 1000.0L, 0, 0, 1, 1},
-     "гр.",
+     QT_TRANSLATE_NOOP("Pages", "гр."),
      {"ConvertMassOzRxSpinEdit", "", kFloat, 35.3L, 0, 0, 1, 1},
-     "Унции",
+     QT_TRANSLATE_NOOP("Pages", "Унции"),
      "BitBtn11",
      "BitBtn12",
      UnitConversion::GramsToOunces,
      UnitConversion::OuncesToGrams},
-    {"Длина",
+    {QT_TRANSLATE_NOOP("Pages", "Длина"),
      {"ConvertLenghtSRxSpinEdit", "", kFloat, 100.00L, 0, 0, 1, 2},
-     "см.",
+     QT_TRANSLATE_NOOP("Pages", "см."),
      {"ConvertLenghtDRxSpinEdit", "", kFloat, 39.37L, 0, 0, 1, 2},
-     "Дюймы",
+     QT_TRANSLATE_NOOP("Pages", "Дюймы"),
      "BitBtn13",
      "BitBtn14",
      UnitConversion::CentimetresToInches,
@@ -122,7 +122,7 @@ NumericField* AddField(const NumericSpec& settings, const char* unit, QGroupBox*
     NumericField* field = MakeNumericField(settings, box);
     field->setFont(SerifFont(24, false));
     field->setFixedSize(FieldWidth(field), 35);
-    QLabel* label = MakeFieldLabel(QString::fromUtf8(unit), field, box);
+    QLabel* label = MakeFieldLabel(PageText(unit), field, box);
     QFont unitFont = label->font();
     unitFont.setPixelSize(16);
     unitFont.setBold(true);
@@ -133,13 +133,32 @@ NumericField* AddField(const NumericSpec& settings, const char* unit, QGroupBox*
     return field;
 }
 
-QPushButton* AddButton(const char* name, const QString& caption, QGroupBox* box,
+QPushButton* AddButton(const char* name, const char* caption, QGroupBox* box,
                        QVBoxLayout* buttons) {
-    QPushButton* button = MakeButton(name, caption, box);
+    QPushButton* button = MakeButton(name, PageText(caption), box);
     button->setFont(SerifFont(21, true));
     button->setFixedSize(89, 16);
     buttons->addWidget(button);
     return button;
+}
+
+// The accessible names of a group's fields and buttons, in the language of
+// the interface.
+void NameInputs(const ConverterGroup& group, NumericField* left, NumericField* right,
+                QPushButton* forward, QPushButton* backward) {
+    const auto name = [&group, left, right, forward, backward] {
+        const QString quantity = PageText(group.caption).translated();
+        const QString leftUnit = PageText(group.leftUnit).translated();
+        const QString rightUnit = PageText(group.rightUnit).translated();
+        // A unit alone says little: the fields are named with their quantity.
+        left->setAccessibleName(quantity + QStringLiteral(", ") + leftUnit);
+        right->setAccessibleName(quantity + QStringLiteral(", ") + rightUnit);
+        // The buttons are read out as what they convert, not as the signs they show.
+        forward->setAccessibleName(leftUnit + QStringLiteral(" → ") + rightUnit);
+        backward->setAccessibleName(rightUnit + QStringLiteral(" → ") + leftUnit);
+    };
+    name();
+    OnLanguageChange(left, name);
 }
 
 // The groups, each with a field at either side of its two buttons, do not fit
@@ -162,25 +181,18 @@ ConvertersPage::ConvertersPage(QWidget* page) : QObject(page) {
     // left field over ">" and "<" to the right field.
     QList<QWidget*> tabOrder;
     for (const ConverterGroup& group : kConverters) {
-        auto* box = new QGroupBox(QString::fromUtf8(group.caption), page);
+        auto* box = new QGroupBox(page);
+        KeepText(box, PageText(group.caption));
         auto* row = new QHBoxLayout(box);
         NumericField* left = AddField(group.left, group.leftUnit, box, row);
         auto* buttons = new QVBoxLayout;
         buttons->setSpacing(2);
-        QPushButton* forward = AddButton(group.forwardButton, QStringLiteral(">"), box, buttons);
-        QPushButton* backward = AddButton(group.backwardButton, QStringLiteral("<"), box, buttons);
-        // Read out as what they convert, not as the signs they show.
-        const QString leftUnit = QString::fromUtf8(group.leftUnit);
-        const QString rightUnit = QString::fromUtf8(group.rightUnit);
-        forward->setAccessibleName(leftUnit + QStringLiteral(" → ") + rightUnit);
-        backward->setAccessibleName(rightUnit + QStringLiteral(" → ") + leftUnit);
+        QPushButton* forward = AddButton(group.forwardButton, ">", box, buttons);
+        QPushButton* backward = AddButton(group.backwardButton, "<", box, buttons);
         row->addLayout(buttons);
         row->addSpacing(8);
         NumericField* right = AddField(group.right, group.rightUnit, box, row);
-        // A unit alone says little: the fields are named with their quantity.
-        const QString quantity = QString::fromUtf8(group.caption);
-        left->setAccessibleName(quantity + QStringLiteral(", ") + leftUnit);
-        right->setAccessibleName(quantity + QStringLiteral(", ") + rightUnit);
+        NameInputs(group, left, right, forward, backward);
         row->addStretch(1);
         pageLayout->addWidget(box);
 

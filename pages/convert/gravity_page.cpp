@@ -25,15 +25,16 @@ void ShowReadingsAccepted(const PageInputs& in) {
     const bool compensated = in.checked(Compensated);
     const AcceptedReadings accepted = AcceptedReadingsAt(
         in.number(Temperature), in.option<GravityScale>(Scale), compensated, kReadingDecimals);
-    const QString text = compensated
-                             ? QStringLiteral(
-                                   "При этой шкале показание прибора с термокомпенсацией "
-                                   "должно быть от %1 до %2 (от пресной воды до 42 psu).")
-                             : QStringLiteral(
-                                   "При этой шкале и температуре пробы показание должно быть "
-                                   "от %1 до %2 (от пресной воды до 42 psu).");
-    ShowProgramMessage(text.arg(FormatFixedText(accepted.lowest, 8, kReadingDecimals),
-                                FormatFixedText(accepted.highest, 8, kReadingDecimals)));
+    const char* text =
+        compensated ? QT_TRANSLATE_NOOP("Pages",
+                                        "При этой шкале показание прибора с термокомпенсацией "
+                                        "должно быть от %1 до %2 (от пресной воды до 42 psu).")
+                    : QT_TRANSLATE_NOOP("Pages",
+                                        "При этой шкале и температуре пробы показание должно быть "
+                                        "от %1 до %2 (от пресной воды до 42 psu).");
+    ShowProgramMessage(
+        PageText(text).translated().arg(FormatFixedText(accepted.lowest, 8, kReadingDecimals),
+                                        FormatFixedText(accepted.highest, 8, kReadingDecimals)));
 }
 
 const PageDescription kGravityPage = {
@@ -41,21 +42,27 @@ const PageDescription kGravityPage = {
     .items =
         {
             // Every reading some sample and scale make sense of.
-            NumericSpec{"SgReadingEdit", "Показание (удельный вес):", kFloat, 1.0264L,
-                        kLowestGravityReading, kHighestGravityReading, 0.0005L, kReadingDecimals},
-            OptionGroupSpec{"Шкала прибора:",
+            NumericSpec{"SgReadingEdit", QT_TRANSLATE_NOOP("Pages", "Показание (удельный вес):"),
+                        kFloat, 1.0264L, kLowestGravityReading, kHighestGravityReading, 0.0005L,
+                        kReadingDecimals},
+            OptionGroupSpec{QT_TRANSLATE_NOOP("Pages", "Шкала прибора:"),
                             {{"SgScale2525Radio", "25/25 °C", int(GravityScale::At25C), true},
                              {"SgScale2020Radio", "20/20 °C", int(GravityScale::At20C)},
                              {"SgScale6060Radio", "60/60 °F", int(GravityScale::At60F)}}},
-            CheckSpec{"SgCompensatedCheck",
-                      "Прибор с термокомпенсацией (рефрактометр, электронный ареометр)"},
-            NumericSpec{"SgTempEdit", "Температура пробы (°C):", kFloat, 25.0L,
-                        kLowestSampleTemperature, kHighestSampleTemperature, 0.5L, 1},
+            CheckSpec{
+                "SgCompensatedCheck",
+                QT_TRANSLATE_NOOP(
+                    "Pages", "Прибор с термокомпенсацией (рефрактометр, электронный ареометр)")},
+            NumericSpec{"SgTempEdit", QT_TRANSLATE_NOOP("Pages", "Температура пробы (°C):"), kFloat,
+                        25.0L, kLowestSampleTemperature, kHighestSampleTemperature, 0.5L, 1},
             NextColumn{},
             ButtonSpec{"SgCalculateButton"},
-            PageResultSpec{"SgSalinityResult", "Соленость (psu):", {2}},
-            PageResultSpec{"SgDensityResult", "Плотность пробы (кг/м3):", {2}},
-            PageResultSpec{"SgGravity2525Result", "Удельный вес при 25/25 °C:", {4}},
+            PageResultSpec{"SgSalinityResult", QT_TRANSLATE_NOOP("Pages", "Соленость (psu):"), {2}},
+            PageResultSpec{
+                "SgDensityResult", QT_TRANSLATE_NOOP("Pages", "Плотность пробы (кг/м3):"), {2}},
+            PageResultSpec{"SgGravity2525Result",
+                           QT_TRANSLATE_NOOP("Pages", "Удельный вес при 25/25 °C:"),
+                           {4}},
         },
     .enums =
         {

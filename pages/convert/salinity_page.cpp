@@ -17,14 +17,17 @@ const PageDescription kSalinityPage = {
     // The fields have no limits: any reading or temperature can be entered.
     .items =
         {
-            NumericSpec{"Sal1RxSpinEdit1", "Показание ареометра (г/см3):", kFloat, 1.025L, 0, 0,
-                        0.0005L, 4},
-            NumericSpec{"Sal1RxSpinEdit2", "Температура воды (°C):", kFloat, 25.0L, 0, 0, 0.5L, 1},
-            CheckSpec{"Sal1CheckBox1", "Стеклянный ареометр", true},
-            NumericSpec{"Sal1RxSpinEdit3", "Температура калибровки (°C):", kFloat, 25.0L, 0, 0, 1,
-                        1},
+            NumericSpec{"Sal1RxSpinEdit1",
+                        QT_TRANSLATE_NOOP("Pages", "Показание ареометра (г/см3):"), kFloat, 1.025L,
+                        0, 0, 0.0005L, 4},
+            NumericSpec{"Sal1RxSpinEdit2", QT_TRANSLATE_NOOP("Pages", "Температура воды (°C):"),
+                        kFloat, 25.0L, 0, 0, 0.5L, 1},
+            CheckSpec{"Sal1CheckBox1", QT_TRANSLATE_NOOP("Pages", "Стеклянный ареометр"), true},
+            NumericSpec{"Sal1RxSpinEdit3",
+                        QT_TRANSLATE_NOOP("Pages", "Температура калибровки (°C):"), kFloat, 25.0L,
+                        0, 0, 1, 1},
             ButtonSpec{"BitBtn15"},
-            PageResultSpec{"Sal1Edit1", "Соленость (psu):", {3}},
+            PageResultSpec{"Sal1Edit1", QT_TRANSLATE_NOOP("Pages", "Соленость (psu):"), {3}},
         },
     .enums =
         {
@@ -59,7 +62,8 @@ const PageDescription kSalinityPage = {
     .frame = [](QWidget* page) -> QWidget* {
         auto* pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(3, 3, 3, 3);
-        auto* box = new QGroupBox(QStringLiteral("Плотность -> Соленость"), page);
+        auto* box = new QGroupBox(page);
+        KeepText(box, PageText(QT_TRANSLATE_NOOP("Pages", "Плотность -> Соленость")));
         box->setObjectName(QStringLiteral("GroupBox12"));
         pageLayout->addWidget(box, 0, Qt::AlignLeft | Qt::AlignTop);
         return box;

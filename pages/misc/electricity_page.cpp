@@ -26,14 +26,14 @@ struct RowSpec {
 };
 
 const RowSpec kRows[kEquipmentRows] = {
-    {"Основное освещение:", 10, 12},
-    {"Дополнительное освещение:", 14, 12},
-    {"Насосы:", 24, 12},
-    {"Нагреватели:", 6, 12},
-    {"Холодильник:", 6, 12},
-    {"УФ-стерилизатор:", 24, 12},
-    {"Прочее-1:", 0, 12},
-    {"Прочее-2:", 0, 12},
+    {QT_TRANSLATE_NOOP("Pages", "Основное освещение:"), 10, 12},
+    {QT_TRANSLATE_NOOP("Pages", "Дополнительное освещение:"), 14, 12},
+    {QT_TRANSLATE_NOOP("Pages", "Насосы:"), 24, 12},
+    {QT_TRANSLATE_NOOP("Pages", "Нагреватели:"), 6, 12},
+    {QT_TRANSLATE_NOOP("Pages", "Холодильник:"), 6, 12},
+    {QT_TRANSLATE_NOOP("Pages", "УФ-стерилизатор:"), 24, 12},
+    {QT_TRANSLATE_NOOP("Pages", "Прочее-1:"), 0, 12},
+    {QT_TRANSLATE_NOOP("Pages", "Прочее-2:"), 0, 12},
 };
 
 // Columns of the grid.
@@ -57,16 +57,21 @@ struct Heading {
 };
 
 const Heading kHeadings[] = {
-    {Power, "Мощность (Вт.):", nullptr},  {Hours, "Часов в сутки:", nullptr},
-    {Months, "Месяцев в году:", nullptr}, {EnergyMonth, "кВт·ч/мес.: *", "В среднем за год"},
-    {EnergyYear, "кВт·ч/год:", nullptr},  {CostMonth, "Цена/мес.: *", "В среднем за год"},
-    {CostYear, "Цена/год:", "В среднем"},
+    {Power, QT_TRANSLATE_NOOP("Pages", "Мощность (Вт.):"), nullptr},
+    {Hours, QT_TRANSLATE_NOOP("Pages", "Часов в сутки:"), nullptr},
+    {Months, QT_TRANSLATE_NOOP("Pages", "Месяцев в году:"), nullptr},
+    {EnergyMonth, QT_TRANSLATE_NOOP("Pages", "кВт·ч/мес.: *"),
+     QT_TRANSLATE_NOOP("Pages", "В среднем за год")},
+    {EnergyYear, QT_TRANSLATE_NOOP("Pages", "кВт·ч/год:"), nullptr},
+    {CostMonth, QT_TRANSLATE_NOOP("Pages", "Цена/мес.: *"),
+     QT_TRANSLATE_NOOP("Pages", "В среднем за год")},
+    {CostYear, QT_TRANSLATE_NOOP("Pages", "Цена/год:"), QT_TRANSLATE_NOOP("Pages", "В среднем")},
 };
 
 QString HeadingText(Column column) {
     for (const Heading& heading : kHeadings) {
         if (heading.column == column) {
-            return QString::fromUtf8(heading.text);
+            return PageText(heading.text).translated();
         }
     }
     return QString();
@@ -149,9 +154,7 @@ ElectricityPage::ElectricityPage(QWidget* page) : QObject(page) {
     // The price line, with the locale's currency in its label; the price field
     // is named by the label.
     auto* priceLine = new QHBoxLayout;
-    auto* priceLabel = new QLabel(QStringLiteral("Цена электроэнергии (") +
-                                      AppLocale().currencyString + QStringLiteral("/кВт·ч):"),
-                                  page);
+    auto* priceLabel = new QLabel(page);
     priceLabel->setObjectName(QStringLiteral("Label26"));
     price_ = new MoneyField({0, kMaxPrice, 2, false}, page);
     price_->setObjectName(QStringLiteral("PowerCostPRICECurrencyEdit"));
@@ -161,7 +164,12 @@ ElectricityPage::ElectricityPage(QWidget* page) : QObject(page) {
     price_->setFixedWidth(kPriceWidth);
     price_->setValue(2.65L);
     priceLabel->setBuddy(price_);
-    price_->setAccessibleName(priceLabel->text());
+    KeepText(priceLabel, QStringLiteral("text"),
+             PageText(QT_TRANSLATE_NOOP("Pages", "Цена электроэнергии (%1/кВт·ч):")),
+             [this, priceLabel](const QString& text) {
+                 priceLabel->setText(text.arg(AppLocale().currencyString));
+                 price_->setAccessibleName(priceLabel->text());
+             });
     auto* priceArrows = new SpinButton(SpinButton::Split::Diagonal, page);
     priceArrows->setObjectName(QStringLiteral("RxSpinButton1"));
     priceArrows->setFixedSize(24, 24);
@@ -172,12 +180,14 @@ ElectricityPage::ElectricityPage(QWidget* page) : QObject(page) {
     grid->addLayout(priceLine, kPriceRow, Equipment, 1, CostYear + 1);
 
     for (const Heading& heading : kHeadings) {
-        auto* label = new QLabel(QString::fromUtf8(heading.text), page);
+        auto* label = new QLabel(page);
+        KeepText(label, PageText(heading.text));
         // A heading may take two lines rather than widen its column.
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         if (heading.toolTip) {
-            label->setToolTip(QString::fromUtf8(heading.toolTip));
+            KeepText(label, QStringLiteral("toolTip"), PageText(heading.toolTip),
+                     [label](const QString& tip) { label->setToolTip(tip); });
         }
         grid->addWidget(label, kHeadingRow, heading.column);
     }
@@ -188,27 +198,27 @@ ElectricityPage::ElectricityPage(QWidget* page) : QObject(page) {
 
     // The totals, each with its small label above it, and the button.
     const auto addTotal = [&](QWidget* field, const char* label, Column column) {
-        grid->addWidget(MakeFieldLabel(QString::fromUtf8(label), field, page), kTotalLabelRow,
-                        column);
+        grid->addWidget(MakeFieldLabel(PageText(label), field, page), kTotalLabelRow, column);
         grid->addWidget(field, kTotalRow, column);
     };
     totalEnergyMonth_ = MakeEnergyField(QStringLiteral("PowerCostPowerMonthEdit"), page);
     totalEnergyYear_ = MakeEnergyField(QStringLiteral("PowerCostPowerYearEdit"), page);
     totalCostMonth_ = MakeCostField(QStringLiteral("PowerCostPriceMonthCurrencyEdit"), page);
     totalCostYear_ = MakeCostField(QStringLiteral("PowerCostPriceYearCurrencyEdit"), page);
-    addTotal(totalEnergyMonth_, "кВт·ч/мес:", EnergyMonth);
-    addTotal(totalEnergyYear_, "кВт·ч/год:", EnergyYear);
-    addTotal(totalCostMonth_, "Цена/мес:", CostMonth);
-    addTotal(totalCostYear_, "Цена/год:", CostYear);
+    addTotal(totalEnergyMonth_, QT_TRANSLATE_NOOP("Pages", "кВт·ч/мес:"), EnergyMonth);
+    addTotal(totalEnergyYear_, QT_TRANSLATE_NOOP("Pages", "кВт·ч/год:"), EnergyYear);
+    addTotal(totalCostMonth_, QT_TRANSLATE_NOOP("Pages", "Цена/мес:"), CostMonth);
+    addTotal(totalCostYear_, QT_TRANSLATE_NOOP("Pages", "Цена/год:"), CostYear);
 
-    auto* total = new QLabel(QStringLiteral("Итого:"), page);
+    auto* total = new QLabel(page);
+    KeepText(total, PageText(QT_TRANSLATE_NOOP("Pages", "Итого:")));
     QFont totalFont = total->font();
     totalFont.setBold(true);
     totalFont.setPixelSize(13);
     total->setFont(totalFont);
     grid->addWidget(total, kTotalRow, Equipment);
 
-    QPushButton* calculateButton = MakeButton("BitBtn16", QStringLiteral("Рассчитать!"), page);
+    QPushButton* calculateButton = MakeButton("BitBtn16", CalculateCaption(), page);
     grid->addWidget(calculateButton, kTotalRow, Power, 1, 2, Qt::AlignLeft);
 
     grid->setRowStretch(kTotalRow + 1, 1);
@@ -241,10 +251,13 @@ ElectricityPage::Row ElectricityPage::addRow(QWidget* page, QGridLayout* grid, i
 
     // The row label stands for the row's first field. Every field of the grid
     // is named by its row and its column heading, as a cell of a table is read.
-    const QString rowLabel = QString::fromUtf8(equipment.label);
+    const UiText rowLabel = PageText(equipment.label);
     grid->addWidget(MakeFieldLabel(rowLabel, row.power, page), gridRow, Equipment);
     const auto name = [&](QWidget* field, Column column) {
-        field->setAccessibleName(rowLabel + u' ' + HeadingText(column));
+        KeepText(field, QStringLiteral("accessibleName"), rowLabel,
+                 [field, column](const QString& label) {
+                     field->setAccessibleName(label + u' ' + HeadingText(column));
+                 });
     };
     name(row.power, Power);
     name(row.hours, Hours);

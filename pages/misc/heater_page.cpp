@@ -17,18 +17,23 @@ enum Result { Power };
 const PageDescription kHeaterPage = {
     .items =
         {
-            NumericSpec{"HeaterPowerRxSpinEdit1", "Объем аквариума (л.):", kInteger, 400, 1, 5000,
+            NumericSpec{"HeaterPowerRxSpinEdit1",
+                        QT_TRANSLATE_NOOP("Pages", "Объем аквариума (л.):"), kInteger, 400, 1, 5000,
                         1},
-            NumericSpec{"HeaterPowerRxSpinEdit2", "Температура воды (с):", kInteger, 26, 0, 50, 1},
-            NumericSpec{"HeaterPowerRxSpinEdit3", "Температура воздуха (с):", kInteger, 15, 0, 100,
+            NumericSpec{"HeaterPowerRxSpinEdit2",
+                        QT_TRANSLATE_NOOP("Pages", "Температура воды (с):"), kInteger, 26, 0, 50,
                         1},
+            NumericSpec{"HeaterPowerRxSpinEdit3",
+                        QT_TRANSLATE_NOOP("Pages", "Температура воздуха (с):"), kInteger, 15, 0,
+                        100, 1},
             ButtonSpec{"BitBtn4"},
-            PageResultSpec{.name = "HeaterPowerEdit1",
-                           .label = "Рекомендуемая мощность\r\nнагревателя Вт.):",
-                           .format = {0},
-                           .look = ResultField::Look::BoldBordered,
-                           .paintedCaption = true,
-                           .captionName = "RxLabel1"},
+            PageResultSpec{
+                .name = "HeaterPowerEdit1",
+                .label = QT_TRANSLATE_NOOP("Pages", "Рекомендуемая мощность\r\nнагревателя Вт.):"),
+                .format = {0},
+                .look = ResultField::Look::BoldBordered,
+                .paintedCaption = true,
+                .captionName = "RxLabel1"},
         },
     .enums =
         {

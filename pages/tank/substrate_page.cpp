@@ -12,24 +12,30 @@ enum Result { Volume, Mass };
 const PageDescription kSubstratePage = {
     .items =
         {
-            NumericSpec{"SandRxSpinEdit1", "Длина аквариума (см.):", kInteger, 100, 0, 1000, 5},
-            NumericSpec{"SandRxSpinEdit2", "Глубина аквариума (см.):", kInteger, 50, 0, 1000, 5},
-            NumericSpec{"SandRxSpinEdit3", "Толщина слоя грунта (см.):", kInteger, 5, 0, 1000, 1},
+            NumericSpec{"SandRxSpinEdit1", QT_TRANSLATE_NOOP("Pages", "Длина аквариума (см.):"),
+                        kInteger, 100, 0, 1000, 5},
+            NumericSpec{"SandRxSpinEdit2", QT_TRANSLATE_NOOP("Pages", "Глубина аквариума (см.):"),
+                        kInteger, 50, 0, 1000, 5},
+            NumericSpec{"SandRxSpinEdit3", QT_TRANSLATE_NOOP("Pages", "Толщина слоя грунта (см.):"),
+                        kInteger, 5, 0, 1000, 1},
             ChoiceListSpec{
                 "SandComboBox1",
-                "Грунт:",
-                {{"custom", "Произвольный", int(SubstrateKind::Custom)},
-                 {"aragonite-sand", "Песок арагонитовый (Carib Sea): 1.66 (кг./л.)",
+                QT_TRANSLATE_NOOP("Pages", "Грунт:"),
+                {{"custom", QT_TRANSLATE_NOOP("Pages", "Произвольный"), int(SubstrateKind::Custom)},
+                 {"aragonite-sand",
+                  QT_TRANSLATE_NOOP("Pages", "Песок арагонитовый (Carib Sea): 1.66 (кг./л.)"),
                   int(SubstrateKind::AragoniteSand)},
-                 {"quartz-sand", "Песок кварцевый: 1.4 (кг./л.)", int(SubstrateKind::QuartzSand)},
-                 {"marble-chips", "Мраморная крошка: 2.7 (кг./л.)",
+                 {"quartz-sand", QT_TRANSLATE_NOOP("Pages", "Песок кварцевый: 1.4 (кг./л.)"),
+                  int(SubstrateKind::QuartzSand)},
+                 {"marble-chips", QT_TRANSLATE_NOOP("Pages", "Мраморная крошка: 2.7 (кг./л.)"),
                   int(SubstrateKind::MarbleChips)}}},
             // Field settings are extended values: the step is 0.1 to full precision.
-            NumericSpec{"SandRxSpinEdit4", "Плотность сухого грунта (кг./л.):", kFloat, 2.0, 0, 100,
-                        0.1L, 2, "SandLabel1"},
+            NumericSpec{"SandRxSpinEdit4",
+                        QT_TRANSLATE_NOOP("Pages", "Плотность сухого грунта (кг./л.):"), kFloat,
+                        2.0, 0, 100, 0.1L, 2, "SandLabel1"},
             ButtonSpec{"BitBtn18"},
-            PageResultSpec{"SandEdit1", "Объем грунта (л.):", {2}},
-            PageResultSpec{"SandEdit2", "Масса грунта (кг.):", {2}},
+            PageResultSpec{"SandEdit1", QT_TRANSLATE_NOOP("Pages", "Объем грунта (л.):"), {2}},
+            PageResultSpec{"SandEdit2", QT_TRANSLATE_NOOP("Pages", "Масса грунта (кг.):"), {2}},
         },
     .enums =
         {

@@ -13,22 +13,31 @@ const PageDescription kTankShapesPage = {
     .items =
         {
             OptionGroupSpec{
-                "Форма:",
-                {{"ShapeCylinderRadio", "Цилиндр", int(TankShape::Cylinder), true},
-                 {"ShapeCornerRadio", "Угловой (четверть круга)", int(TankShape::Corner)},
-                 {"ShapeHexagonRadio", "Шестигранный", int(TankShape::Hexagon)},
-                 {"ShapeBowFrontRadio", "С выпуклой передней стенкой", int(TankShape::BowFront)}}},
-            NumericSpec{"ShapeSizeAEdit", "Диаметр (см.):", kFloat, 50.0L, 0, 1000, 1, 1},
-            NumericSpec{"ShapeSizeBEdit", "Глубина у боковых стенок (см.):", kFloat, 40.0L, 0, 1000,
-                        1, 1},
-            NumericSpec{"ShapeSizeCEdit", "Выпуклость передней стенки (см.):", kFloat, 10.0L, 0,
-                        1000, 1, 1},
-            NumericSpec{"ShapeHeightEdit", "Высота (см.):", kFloat, 50.0L, 0, 1000, 1, 1},
-            NumericSpec{"ShapeGapEdit", "Не доливается до верха (см.):", kFloat, 2.0L, 0, 1000,
-                        0.5L, 1},
+                QT_TRANSLATE_NOOP("Pages", "Форма:"),
+                {{"ShapeCylinderRadio", QT_TRANSLATE_NOOP("Pages", "Цилиндр"),
+                  int(TankShape::Cylinder), true},
+                 {"ShapeCornerRadio", QT_TRANSLATE_NOOP("Pages", "Угловой (четверть круга)"),
+                  int(TankShape::Corner)},
+                 {"ShapeHexagonRadio", QT_TRANSLATE_NOOP("Pages", "Шестигранный"),
+                  int(TankShape::Hexagon)},
+                 {"ShapeBowFrontRadio", QT_TRANSLATE_NOOP("Pages", "С выпуклой передней стенкой"),
+                  int(TankShape::BowFront)}}},
+            NumericSpec{"ShapeSizeAEdit", QT_TRANSLATE_NOOP("Pages", "Диаметр (см.):"), kFloat,
+                        50.0L, 0, 1000, 1, 1},
+            NumericSpec{"ShapeSizeBEdit",
+                        QT_TRANSLATE_NOOP("Pages", "Глубина у боковых стенок (см.):"), kFloat,
+                        40.0L, 0, 1000, 1, 1},
+            NumericSpec{"ShapeSizeCEdit",
+                        QT_TRANSLATE_NOOP("Pages", "Выпуклость передней стенки (см.):"), kFloat,
+                        10.0L, 0, 1000, 1, 1},
+            NumericSpec{"ShapeHeightEdit", QT_TRANSLATE_NOOP("Pages", "Высота (см.):"), kFloat,
+                        50.0L, 0, 1000, 1, 1},
+            NumericSpec{"ShapeGapEdit", QT_TRANSLATE_NOOP("Pages", "Не доливается до верха (см.):"),
+                        kFloat, 2.0L, 0, 1000, 0.5L, 1},
             NextColumn{},
             ButtonSpec{"ShapeCalculateButton"},
-            PageResultSpec{"ShapeVolumeResult", "Объем воды (л.):", {2}},
+            PageResultSpec{
+                "ShapeVolumeResult", QT_TRANSLATE_NOOP("Pages", "Объем воды (л.):"), {2}},
         },
     .enums =
         {
@@ -57,22 +66,22 @@ const PageDescription kTankShapesPage = {
     .follow =
         [](PageControls& page) {
             const auto shape = page.option<TankShape>(Shape);
-            const char* label = "Диаметр (см.):";
+            const char* label = QT_TRANSLATE_NOOP("Pages", "Диаметр (см.):");
             switch (shape) {
                 case TankShape::Cylinder:
-                    label = "Диаметр (см.):";
+                    label = QT_TRANSLATE_NOOP("Pages", "Диаметр (см.):");
                     break;
                 case TankShape::Corner:
-                    label = "Радиус (см.):";
+                    label = QT_TRANSLATE_NOOP("Pages", "Радиус (см.):");
                     break;
                 case TankShape::Hexagon:
-                    label = "Сторона (см.):";
+                    label = QT_TRANSLATE_NOOP("Pages", "Сторона (см.):");
                     break;
                 case TankShape::BowFront:
-                    label = "Длина (см.):";
+                    label = QT_TRANSLATE_NOOP("Pages", "Длина (см.):");
                     break;
             }
-            page.setFieldLabel(SizeA, QString::fromUtf8(label));
+            page.setFieldLabel(SizeA, label);
             page.setFieldEnabled(SizeB, shape == TankShape::BowFront);
             page.setFieldEnabled(SizeC, shape == TankShape::BowFront);
         },

@@ -16,14 +16,21 @@ const PageDescription kTankVolumePage = {
     // The gap and the glass have no limits: negative values are taken as typed.
     .items =
         {
-            NumericSpec{"AquaVolumeRxSpinEdit1", "Длина (см.):", kInteger, 100, 10, 1000, 5},
-            NumericSpec{"AquaVolumeRxSpinEdit2", "Глубина (см.):", kInteger, 50, 10, 1000, 5},
-            NumericSpec{"AquaVolumeRxSpinEdit3", "Высота (см.):", kInteger, 50, 10, 1000, 5},
-            NumericSpec{"AquaVolumeRxSpinEdit4", "Недолив воды (см.):", kInteger, 6, 0, 0, 1},
-            NumericSpec{"AquaVolumeRxSpinEdit5", "Толщина стекла (мм.):", kInteger, 12, 0, 0, 1},
+            NumericSpec{"AquaVolumeRxSpinEdit1", QT_TRANSLATE_NOOP("Pages", "Длина (см.):"),
+                        kInteger, 100, 10, 1000, 5},
+            NumericSpec{"AquaVolumeRxSpinEdit2", QT_TRANSLATE_NOOP("Pages", "Глубина (см.):"),
+                        kInteger, 50, 10, 1000, 5},
+            NumericSpec{"AquaVolumeRxSpinEdit3", QT_TRANSLATE_NOOP("Pages", "Высота (см.):"),
+                        kInteger, 50, 10, 1000, 5},
+            NumericSpec{"AquaVolumeRxSpinEdit4", QT_TRANSLATE_NOOP("Pages", "Недолив воды (см.):"),
+                        kInteger, 6, 0, 0, 1},
+            NumericSpec{"AquaVolumeRxSpinEdit5",
+                        QT_TRANSLATE_NOOP("Pages", "Толщина стекла (мм.):"), kInteger, 12, 0, 0, 1},
             ButtonSpec{"BitBtn2"},
-            PageResultSpec{"AquaVolumeEdit2", "Объем по внешним габаритам (л.):", {2}},
-            PageResultSpec{"AquaVolumeEdit1", "Объем воды (л.):", {2}},
+            PageResultSpec{"AquaVolumeEdit2",
+                           QT_TRANSLATE_NOOP("Pages", "Объем по внешним габаритам (л.):"),
+                           {2}},
+            PageResultSpec{"AquaVolumeEdit1", QT_TRANSLATE_NOOP("Pages", "Объем воды (л.):"), {2}},
         },
     .enums =
         {
@@ -49,7 +56,8 @@ const PageDescription kTankVolumePage = {
     .frame = [](QWidget* page) -> QWidget* {
         auto* pageLayout = new QHBoxLayout(page);
         pageLayout->setContentsMargins(6, 4, 6, 4);
-        auto* box = new QGroupBox(QStringLiteral("Основное"), page);
+        auto* box = new QGroupBox(page);
+        KeepText(box, PageText(QT_TRANSLATE_NOOP("Pages", "Основное")));
         pageLayout->addWidget(box);
         pageLayout->addStretch(1);
         return box;

@@ -23,16 +23,21 @@ enum Result { SaltMix, FreshWater };
 const PageDescription kGroup = {
     .items =
         {
-            NumericSpec{"WcSaltVolumeEdit", "Объем новой морской воды (л.):", kInteger, 50, 0,
-                        100000, 5},
-            NumericSpec{"WcSalinityEdit", "Соленость (psu):", kFloat, 35.0L, 0, 42, 0.5L, 1},
-            NumericSpec{"WcTempEdit", "Температура воды (°C):", kFloat, 25.0L, 0, 35, 0.5L, 1},
-            NumericSpec{"WcPurityEdit", "Доля солей в смеси (%):", kFloat, 100.0L, 50, 100, 0.5L,
-                        1},
-            NoteSpec{"WcPurityNote", "Сухие соли без кристаллизационной воды: 100 %"},
+            NumericSpec{"WcSaltVolumeEdit",
+                        QT_TRANSLATE_NOOP("Pages", "Объем новой морской воды (л.):"), kInteger, 50,
+                        0, 100000, 5},
+            NumericSpec{"WcSalinityEdit", QT_TRANSLATE_NOOP("Pages", "Соленость (psu):"), kFloat,
+                        35.0L, 0, 42, 0.5L, 1},
+            NumericSpec{"WcTempEdit", QT_TRANSLATE_NOOP("Pages", "Температура воды (°C):"), kFloat,
+                        25.0L, 0, 35, 0.5L, 1},
+            NumericSpec{"WcPurityEdit", QT_TRANSLATE_NOOP("Pages", "Доля солей в смеси (%):"),
+                        kFloat, 100.0L, 50, 100, 0.5L, 1},
+            NoteSpec{"WcPurityNote",
+                     QT_TRANSLATE_NOOP("Pages", "Сухие соли без кристаллизационной воды: 100 %")},
             ButtonSpec{"WcSaltButton"},
-            PageResultSpec{"WcSaltResult", "Соли (грамм):", {1}},
-            PageResultSpec{"WcFreshWaterResult", "Пресной воды (л.):", {2}},
+            PageResultSpec{"WcSaltResult", QT_TRANSLATE_NOOP("Pages", "Соли (грамм):"), {1}},
+            PageResultSpec{
+                "WcFreshWaterResult", QT_TRANSLATE_NOOP("Pages", "Пресной воды (л.):"), {2}},
         },
     .enums =
         {
@@ -66,22 +71,29 @@ enum Result { After, Needed };
 const PageDescription kGroup = {
     .items =
         {
-            NumericSpec{"WcTankVolumeEdit", "Объем воды в системе (л.):", kInteger, 300, 0, 1000000,
-                        10},
+            NumericSpec{"WcTankVolumeEdit",
+                        QT_TRANSLATE_NOOP("Pages", "Объем воды в системе (л.):"), kInteger, 300, 0,
+                        1000000, 10},
             // To a tenth of a litre (a bucket of 20,5 l).
-            NumericSpec{"WcChangeVolumeEdit", "Объем одной подмены (л.):", kFloat, 30.0L, 0,
+            NumericSpec{"WcChangeVolumeEdit",
+                        QT_TRANSLATE_NOOP("Pages", "Объем одной подмены (л.):"), kFloat, 30.0L, 0,
                         1000000, 5, 1},
-            NumericSpec{"WcCurrentEdit", "Концентрация сейчас (мг/л):", kFloat, 20.00L, 0, 10000, 1,
-                        2},
-            NumericSpec{"WcNewWaterEdit", "Концентрация в новой воде (мг/л):", kFloat, 0.00L, 0,
-                        10000, 1, 2},
+            NumericSpec{"WcCurrentEdit", QT_TRANSLATE_NOOP("Pages", "Концентрация сейчас (мг/л):"),
+                        kFloat, 20.00L, 0, 10000, 1, 2},
+            NumericSpec{"WcNewWaterEdit",
+                        QT_TRANSLATE_NOOP("Pages", "Концентрация в новой воде (мг/л):"), kFloat,
+                        0.00L, 0, 10000, 1, 2},
             NextColumn{kColumnWidth},
-            NumericSpec{"WcCountEdit", "Число подмен:", kInteger, 4, 1, 100, 1},
-            NumericSpec{"WcTargetEdit", "Желаемая концентрация (мг/л):", kFloat, 5.00L, 0, 10000, 1,
-                        2},
+            NumericSpec{"WcCountEdit", QT_TRANSLATE_NOOP("Pages", "Число подмен:"), kInteger, 4, 1,
+                        100, 1},
+            NumericSpec{"WcTargetEdit", QT_TRANSLATE_NOOP("Pages", "Желаемая концентрация (мг/л):"),
+                        kFloat, 5.00L, 0, 10000, 1, 2},
             ButtonSpec{"WcEffectButton"},
-            PageResultSpec{"WcAfterResult", "После подмен (мг/л):", {2}},
-            PageResultSpec{"WcNeededResult", "Подмен до желаемой концентрации:", {0, true}},
+            PageResultSpec{
+                "WcAfterResult", QT_TRANSLATE_NOOP("Pages", "После подмен (мг/л):"), {2}},
+            PageResultSpec{"WcNeededResult",
+                           QT_TRANSLATE_NOOP("Pages", "Подмен до желаемой концентрации:"),
+                           {0, true}},
         },
     .enums =
         {
@@ -106,7 +118,7 @@ const PageDescription kGroup = {
             if (series->needed.count) {
                 out.write(Needed, *series->needed.count);
             } else {
-                out.writeText(Needed, QStringLiteral("недостижимо"));
+                out.writeText(Needed, QT_TRANSLATE_NOOP("Pages", "недостижимо"));
             }
             return Outcome::Done;
         },
@@ -124,8 +136,8 @@ struct Group {
 };
 
 const Group kGroups[] = {
-    {"WcSaltGroup", "Соль для подмены", salt::kGroup},
-    {"WcEffectGroup", "Эффект подмен", effect::kGroup},
+    {"WcSaltGroup", QT_TRANSLATE_NOOP("Pages", "Соль для подмены"), salt::kGroup},
+    {"WcEffectGroup", QT_TRANSLATE_NOOP("Pages", "Эффект подмен"), effect::kGroup},
 };
 
 }  // namespace
@@ -137,7 +149,8 @@ void FillWaterChangePage(QWidget* page) {
     auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(3, 3, 3, 3);
     for (const Group& group : kGroups) {
-        auto* box = new QGroupBox(QString::fromUtf8(group.title), page);
+        auto* box = new QGroupBox(page);
+        KeepText(box, PageText(group.title));
         box->setObjectName(QString::fromLatin1(group.name));
         layout->addWidget(box);
         BuildCalculatorPage(box, group.description);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMenu>
 #include <QPluginLoader>
 #include <QPushButton>
@@ -22,9 +23,12 @@
 #include "app/main_form.h"
 #include "config.h"
 #include "gui_test_support.h"
+#include "journal/journal_csv.h"
 #include "journal/journal_database.h"
+#include "journal_test_support.h"
 #include "pages/page_engine.h"
 #include "plugin_api/journal_host.h"
+#include "settings/interface_language.h"
 #include "settings/program_settings.h"
 #include "ui/numeric_field.h"
 
@@ -228,6 +232,49 @@ TEST_F(JournalWindowTest, AFallBeyondThePagesFieldIsNotSent) {
         << answerer.seen()[0].text.toStdString();
     EXPECT_EQ(Find<NumericField>(window(), "ConsCaDropEdit")->text(), before);
     EXPECT_EQ(Find<NumericField>(window(), "ConsDaysEdit")->text(), QStringLiteral("1,0"));
+}
+
+// The journal's window, its chart and its entry form speak the interface's
+// language: switched while the window is open, every text changes at once and
+// comes back as it was; files keep their captions whatever the language.
+TEST_F(JournalWindowTest, EveryTextFollowsTheInterfaceLanguage) {
+    {
+        JournalDatabase db(JournalPath());
+        for (JournalEntry entry : {MakeEntry("2026-12-01 08:00", {{Parameter::Calcium, 430}}),
+                                   MakeEntry("2026-12-07 08:00", {{Parameter::Calcium, 418}})}) {
+            ASSERT_TRUE(db.add(entry));
+        }
+    }
+    QWidget* journal = open();
+    ASSERT_NE(journal, nullptr);
+    ShowAndActivate(journal);
+    Find<QTableView>(journal, "JournalTable")->selectAll();
+    const QStringList russian = TextsOf(journal);
+    ASSERT_TRUE(russian.contains("JournalConsumptionLabel text: Расход в сутки: Ca 2,0 ppm"));
+
+    struct BackToRussian {
+        ~BackToRussian() { SetInterfaceLanguage(QString::fromLatin1(kRussian)); }
+    } backToRussian;
+    // The application posts the change to each window.
+    SetInterfaceLanguage(QString::fromLatin1(kEnglish));
+    EXPECT_TRUE(QTest::qWaitFor([journal] { return journal->windowTitle() == "Measurement log"; }));
+    EXPECT_EQ(Find<QPushButton>(journal, "JournalAddButton")->text(), "Add...");
+    auto* table = Find<QTableView>(journal, "JournalTable");
+    EXPECT_EQ(table->model()->headerData(0, Qt::Horizontal).toString(), "Date and time");
+    EXPECT_EQ(table->model()->headerData(6, Qt::Horizontal).toString(), "Salinity (psu)");
+    EXPECT_EQ(Find<QComboBox>(journal, "JournalChartPeriod")->itemText(0), "All");
+    EXPECT_EQ(Find<QLabel>(journal, "JournalConsumptionLabel")->text(),
+              "Daily consumption: Ca 2,0 ppm");
+    EXPECT_EQ(RussianIn(TextsOf(journal)), QStringList());
+    AnswerModal([journal] { Click(Find<QPushButton>(journal, "JournalAddButton")); },
+                [](QWidget* form) {
+                    EXPECT_EQ(form->windowTitle(), "Log entry");
+                    EXPECT_EQ(RussianIn(TextsOf(form)), QStringList());
+                });
+    EXPECT_TRUE(JournalCsvHeader().contains("Дата и время;Ca (ppm)"));
+
+    SetInterfaceLanguage(QString::fromLatin1(kRussian));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return TextsOf(journal) == russian; }));
 }
 
 TEST(JournalPlugin, IsLookedForBesideTheProgramThenWhereTheVariableSaysThenInTheBuildTree) {

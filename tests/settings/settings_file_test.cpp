@@ -484,6 +484,7 @@ TEST_F(SettingsTest, EveryKeyEverSavedIsReadByThisVersion) {
     quit();
     written["Settings/FormatVersion"];
     written["Settings/RememberInputs"] = QStringList({"false", "true"});
+    written["Settings/Language"] = QStringList({"en", "ru", "system"});
     // What the program says it writes is what a full save wrote.
     QStringList keys;
     for (const auto& [key, values] : written) {

@@ -387,12 +387,14 @@ TEST_F(SettingsTest, UncheckingRememberingRemovesTheInputs) {
                 [](QWidget* dialog) {
                     Click(Find<QCheckBox>(dialog, QStringLiteral("RememberInputsCheck")));
                 });
-    EXPECT_EQ(file().allKeys(), QStringList({"Settings/FormatVersion", "Settings/RememberInputs"}));
+    EXPECT_EQ(file().allKeys(), QStringList({"Settings/FormatVersion", "Settings/Language",
+                                             "Settings/RememberInputs"}));
     EXPECT_EQ(file().value("Settings/RememberInputs").toString(), u"false");
     EXPECT_EQ(control<NumericField>("CaAddRxSpinEdit1")->text(), u"455");
     Click(control("BitBtn1"));
     quit();
-    EXPECT_EQ(file().allKeys(), QStringList({"Settings/FormatVersion", "Settings/RememberInputs"}));
+    EXPECT_EQ(file().allKeys(), QStringList({"Settings/FormatVersion", "Settings/Language",
+                                             "Settings/RememberInputs"}));
 
     start();
     EXPECT_EQ(control<NumericField>("CaAddRxSpinEdit1")->text(), u"390");
@@ -437,7 +439,8 @@ TEST_F(SettingsTest, TheResetSetsEveryPageBackAfterAYes) {
         }
     }
     EXPECT_EQ(Differences(Take(ProgramPages()), defaults), "");
-    EXPECT_EQ(file().allKeys(), QStringList({"Settings/FormatVersion", "Settings/RememberInputs"}));
+    EXPECT_EQ(file().allKeys(), QStringList({"Settings/FormatVersion", "Settings/Language",
+                                             "Settings/RememberInputs"}));
     form.close();
 }
 

@@ -40,6 +40,13 @@ TEST_F(WindowsFit, EveryPageShowsItsControlsWhole) {
     ExpectEveryPageFits([this](int section) { showSection(section); });
 }
 
+// The same in English, whose captions are longer than the Russian in places.
+TEST_F(WindowsFit, EveryPageShowsItsControlsWholeInEnglish) {
+    ASSERT_EQ(QGuiApplication::platformName(), "windows");
+    const EnglishInterface english;
+    ExpectEveryPageFits([this](int section) { showSection(section); });
+}
+
 // The journal window, the first time it opens, lies inside the screen's
 // free area with every column of its table in view.
 TEST_F(WindowsFit, TheJournalWindowFirstFitsTheScreenWithEveryColumnInView) {

@@ -23,6 +23,13 @@ TEST_F(Fit, EveryPageShowsItsControlsWhole) {
     ExpectEveryPageFits([this](int section) { showSection(section); });
 }
 
+// The same in English, whose captions are longer than the Russian in places.
+TEST_F(Fit, EveryPageShowsItsControlsWholeInEnglish) {
+    startProgram();
+    const EnglishInterface english;
+    ExpectEveryPageFits([this](int section) { showSection(section); });
+}
+
 // The journal window, the first time it opens, lies inside the screen's
 // free area (centred on the main window) with every column of its table in
 // view on a 1280 × 1024 screen.
