@@ -12,7 +12,6 @@
 
 #include "gui_test_support.h"
 #include "ui/interface_text.h"
-#include "ui/messages.h"
 #include "ui/result_field.h"
 #include "ui/spin_button.h"
 
@@ -30,6 +29,10 @@ QString TextOf(const char* russian) {
 
 QString TextOf(const QString& russian) {
     return TextOf(russian.toUtf8().constData());
+}
+
+QString BoxTitle() {
+    return QCoreApplication::translate("Messages", "Пелагрум");
 }
 
 QStringList TextsOf(const QStringList& texts) {
@@ -204,7 +207,7 @@ void ExpectEveryChangeEmptiesResults(QPushButton* button, const std::vector<Resu
 
 void ExpectOneRefusal(const MessageBoxAnswerer& answerer) {
     ASSERT_EQ(answerer.seen().size(), 1u);
-    EXPECT_EQ(answerer.seen()[0].title, ApplicationTitle());
+    EXPECT_EQ(answerer.seen()[0].title, BoxTitle());
     EXPECT_EQ(answerer.seen()[0].text, TextOf("Неверные параметры!"));
     EXPECT_EQ(answerer.seen()[0].icon, QMessageBox::NoIcon);
 }

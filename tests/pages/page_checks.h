@@ -26,6 +26,8 @@ QString TextOf(const char* russian);
 QString TextOf(const QString& russian);
 // The same for each of `texts` (numbers stay as they are).
 QStringList TextsOf(const QStringList& texts);
+// The title of the program's message boxes: «Пелагрум», or its translation.
+QString BoxTitle();
 
 // The label on `page` whose buddy `widget` is; fails the test when there is
 // none.

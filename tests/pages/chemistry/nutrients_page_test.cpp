@@ -12,7 +12,6 @@
 #include "gui_test_support.h"
 #include "pages/page_checks.h"
 #include "pages/sections.h"
-#include "ui/messages.h"
 #include "ui/numeric_field.h"
 #include "ui/result_field.h"
 #include "ui/spin_button.h"
@@ -252,7 +251,7 @@ TEST_F(NutrientsPageTest, ZeroVolumesShowTheFaultAndWriteNothing) {
         calculate();
         ASSERT_EQ(answerer.seen().size(), 1u) << c.what;
         EXPECT_EQ(answerer.seen()[0].text, c.message) << c.what;
-        EXPECT_EQ(answerer.seen()[0].title, ApplicationTitle()) << c.what;
+        EXPECT_EQ(answerer.seen()[0].title, BoxTitle()) << c.what;
         EXPECT_EQ(answerer.seen()[0].icon, QMessageBox::Critical) << c.what;
         EXPECT_EQ(results(), Empty()) << c.what;
         ShowAndActivate(window());

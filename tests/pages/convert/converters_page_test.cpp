@@ -7,7 +7,6 @@
 #include "convert_page_test.h"
 #include "line_edit_fit.h"
 #include "pages/page_checks.h"
-#include "ui/messages.h"
 #include "ui/numeric_field.h"
 
 namespace {
@@ -235,7 +234,7 @@ TEST_F(ConvertersPageTest, OverflowShowsTheFaultAndWritesNothing) {
     MessageBoxAnswerer answerer;
     Click(button(kTemperature.forward));
     ASSERT_EQ(answerer.seen().size(), 1u);
-    EXPECT_EQ(answerer.seen()[0].title, ApplicationTitle());
+    EXPECT_EQ(answerer.seen()[0].title, BoxTitle());
     EXPECT_EQ(answerer.seen()[0].text, "Floating point overflow.");
     EXPECT_EQ(answerer.seen()[0].icon, QMessageBox::Critical);
     EXPECT_EQ(field(kTemperature.right)->text(), "78,8");

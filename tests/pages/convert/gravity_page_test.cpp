@@ -6,7 +6,6 @@
 
 #include "convert_page_test.h"
 #include "pages/page_checks.h"
-#include "ui/messages.h"
 #include "ui/numeric_field.h"
 #include "ui/result_field.h"
 
@@ -218,7 +217,7 @@ TEST_F(GravityPageTest, AReadingOutOfRangeSaysWhichReadingsAreAccepted) {
         MessageBoxAnswerer answerer;
         calculate();
         ASSERT_EQ(answerer.seen().size(), 1u);
-        EXPECT_EQ(answerer.seen()[0].title, ApplicationTitle());
+        EXPECT_EQ(answerer.seen()[0].title, BoxTitle());
         EXPECT_EQ(answerer.seen()[0].text.toStdString(), c.said.toStdString());
         EXPECT_EQ(answerer.seen()[0].icon, QMessageBox::NoIcon);
         EXPECT_EQ(results(), QStringList({"", "", ""}));

@@ -5,7 +5,6 @@
 
 #include "convert_page_test.h"
 #include "pages/page_checks.h"
-#include "ui/messages.h"
 #include "ui/numeric_field.h"
 #include "ui/result_field.h"
 
@@ -169,7 +168,7 @@ TEST_F(SalinityPageTest, FaultsAndRefusalsKeepThePreviousResult) {
         MessageBoxAnswerer answerer;
         calculate();
         ASSERT_EQ(answerer.seen().size(), 1u) << c.reading;
-        EXPECT_EQ(answerer.seen()[0].title, ApplicationTitle());
+        EXPECT_EQ(answerer.seen()[0].title, BoxTitle());
         EXPECT_EQ(answerer.seen()[0].text, TextOf(c.text)) << c.reading;
         EXPECT_EQ(answerer.seen()[0].icon, c.icon) << c.reading;
         EXPECT_EQ(result()->text(), "37,183") << c.reading;

@@ -4,7 +4,6 @@
 #include "gui_test_support.h"
 #include "pages/page_checks.h"
 #include "pages/sections.h"
-#include "ui/messages.h"
 #include "ui/numeric_field.h"
 #include "ui/result_field.h"
 #include "ui/shadow_label.h"
@@ -82,7 +81,7 @@ TEST_F(HeaterPageTest, WaterColderThanTheAirIsRejectedAndTheResultKept) {
     enter("400", "20", "25");
     calculate();
     ASSERT_EQ(answerer.seen().size(), 1u);
-    EXPECT_EQ(answerer.seen()[0].title, ApplicationTitle());
+    EXPECT_EQ(answerer.seen()[0].title, BoxTitle());
     EXPECT_EQ(answerer.seen()[0].text, TextOf("Неверные параметры!"));
     EXPECT_EQ(answerer.seen()[0].icon, QMessageBox::NoIcon);
     EXPECT_TRUE(result()->text().isEmpty());
