@@ -6,12 +6,14 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "app/interface_texts.h"
 #include "desktop_isolation.h"
 
 #ifdef _WIN32
 #include <windows.h>
 
 #include <cstdio>
+#include <optional>
 #endif
 
 namespace {
@@ -73,7 +75,14 @@ int main(int argc, char** argv) {
     // Tests close main windows and go on: closing one must not tell every
     // event loop of the process to quit.
     QApplication::setQuitOnLastWindowClosed(false);
+    // PELAGRUM_TEST_LANGUAGE=en: the pages built alone (SectionTest) are in
+    // English; the page tests then run a second time in that language.
+    std::optional<InterfaceTexts> language;
+    if (!qEnvironmentVariableIsEmpty("PELAGRUM_TEST_LANGUAGE")) {
+        language.emplace(qEnvironmentVariable("PELAGRUM_TEST_LANGUAGE"));
+    }
     const int result = RUN_ALL_TESTS();
+    language.reset();
 #ifdef _WIN32
     // Under Wine a test program now and then never finished exiting once
     // its tests had passed (its last thread stuck in the process's exit, a

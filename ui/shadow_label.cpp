@@ -33,6 +33,7 @@ void ShadowLabel::setText(const QString& text) {
     }
     text_ = text;
     setAccessibleName(shownText());  // which tells assistive tools of the change
+    updateGeometry();                // another text (another language) may need another size
     update();
     emit textChanged(text_);
 }

@@ -27,7 +27,7 @@ namespace {
 // Every text of `root`'s widgets that the interface's language changes, one
 // line each, with the widget's object name: captions, labels, titles, tabs,
 // list items, menus, and what assistive tools read.
-QStringList TextsOf(const QWidget* root) {
+QStringList WindowTexts(const QWidget* root) {
     QStringList texts;
     const auto add = [&texts](const QObject* object, const char* what, const QString& text) {
         if (!text.isEmpty()) {
@@ -244,20 +244,20 @@ private:
 // writes it, the Russian of the program before it was translatable; the
 // Russian texts loaded change none of them.
 TEST_F(Language, RussianWithNoTranslationLoadedIsTheCodesOwnTexts) {
-    const QStringList russian = TextsOf(window());
+    const QStringList russian = WindowTexts(window());
     ASSERT_FALSE(russian.isEmpty());
     SetInterfaceLanguage(QString());
-    EXPECT_EQ(TextsOf(window()), russian);
+    EXPECT_EQ(WindowTexts(window()), russian);
     EXPECT_EQ(ShownCaption(window(), "TabSheet2"), "Добавки кальция");
     EXPECT_EQ(ShownCaption(window(), "BitBtn1"), "Рассчитать!");
     SetInterfaceLanguage(QString::fromLatin1(kRussian));
-    EXPECT_EQ(TextsOf(window()), russian);
+    EXPECT_EQ(WindowTexts(window()), russian);
 }
 
 // Switching to English changes every text of the main window at once, pages
 // not shown yet included; switching back brings every Russian text back.
 TEST_F(Language, EnglishAppliesAtOnceEverywhereAndRussianComesBack) {
-    const QStringList russian = TextsOf(window());
+    const QStringList russian = WindowTexts(window());
     SetInterfaceLanguage(QString::fromLatin1(kEnglish));
     EXPECT_EQ(InterfaceLanguage(), "en");
     for (const Caption& caption : kEnglishCaptions) {
@@ -272,11 +272,11 @@ TEST_F(Language, EnglishAppliesAtOnceEverywhereAndRussianComesBack) {
     EXPECT_TRUE(price.startsWith("Electricity price (") && price.endsWith("/kWh):"))
         << price.toStdString();
     // Nothing Russian is left, Qt's own texts are Qt's English.
-    EXPECT_EQ(RussianIn(TextsOf(window())), QStringList());
+    EXPECT_EQ(RussianIn(WindowTexts(window())), QStringList());
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Directory:"), "Directory:");
 
     SetInterfaceLanguage(QString::fromLatin1(kRussian));
-    EXPECT_EQ(TextsOf(window()), russian);
+    EXPECT_EQ(WindowTexts(window()), russian);
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Directory:"), "Каталог:");
 }
 

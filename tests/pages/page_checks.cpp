@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "gui_test_support.h"
+#include "ui/interface_text.h"
 #include "ui/result_field.h"
 #include "ui/spin_button.h"
 
@@ -21,6 +22,26 @@ std::string NameOf(const QObject* object) {
 }
 
 }  // namespace
+
+QString TextOf(const char* russian) {
+    return PageText(russian).translated();
+}
+
+QString TextOf(const QString& russian) {
+    return TextOf(russian.toUtf8().constData());
+}
+
+QString BoxTitle() {
+    return QCoreApplication::translate("Messages", "Пелагрум");
+}
+
+QStringList TextsOf(const QStringList& texts) {
+    QStringList shown;
+    for (const QString& text : texts) {
+        shown << TextOf(text);
+    }
+    return shown;
+}
 
 QLabel* LabelOf(const QWidget* page, const QWidget* widget) {
     for (QLabel* label : page->findChildren<QLabel*>()) {
@@ -71,8 +92,8 @@ void ExpectField(QWidget* page, QWidget* away, const FieldCase& f) {
     QLabel* label = LabelOf(page, field);
     ASSERT_NE(label, nullptr);
     if (f.label) {
-        EXPECT_EQ(field->accessibleName(), f.label);
-        EXPECT_EQ(label->text(), f.label);
+        EXPECT_EQ(field->accessibleName(), TextOf(f.label));
+        EXPECT_EQ(label->text(), TextOf(f.label));
     }
 
     FocusOn(field);
@@ -92,10 +113,10 @@ void ExpectField(QWidget* page, QWidget* away, const FieldCase& f) {
 
 void ExpectResultField(const QWidget* page, const ResultField* result, const QString& label) {
     SCOPED_TRACE(NameOf(result));
-    EXPECT_EQ(result->accessibleName(), label);
+    EXPECT_EQ(result->accessibleName(), TextOf(label));
     QLabel* buddy = LabelOf(page, result);
     ASSERT_NE(buddy, nullptr);
-    EXPECT_EQ(buddy->text(), label);
+    EXPECT_EQ(buddy->text(), TextOf(label));
     EXPECT_TRUE(result->isReadOnly());
     EXPECT_FALSE(result->hasFrame());
     EXPECT_TRUE(result->font().bold());
@@ -186,7 +207,7 @@ void ExpectEveryChangeEmptiesResults(QPushButton* button, const std::vector<Resu
 
 void ExpectOneRefusal(const MessageBoxAnswerer& answerer) {
     ASSERT_EQ(answerer.seen().size(), 1u);
-    EXPECT_EQ(answerer.seen()[0].title, "Пелагрум");
-    EXPECT_EQ(answerer.seen()[0].text, "Неверные параметры!");
+    EXPECT_EQ(answerer.seen()[0].title, BoxTitle());
+    EXPECT_EQ(answerer.seen()[0].text, TextOf("Неверные параметры!"));
     EXPECT_EQ(answerer.seen()[0].icon, QMessageBox::NoIcon);
 }

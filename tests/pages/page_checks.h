@@ -19,6 +19,16 @@ class QRadioButton;
 class QWidget;
 class ResultField;
 
+// What the page shows for the Russian source text `russian` of the pages'
+// texts: the text itself, or its translation when the tests run in another
+// language (PELAGRUM_TEST_LANGUAGE, gui_test_main.cpp).
+QString TextOf(const char* russian);
+QString TextOf(const QString& russian);
+// The same for each of `texts` (numbers stay as they are).
+QStringList TextsOf(const QStringList& texts);
+// The title of the program's message boxes: «Пелагрум», or its translation.
+QString BoxTitle();
+
 // The label on `page` whose buddy `widget` is; fails the test when there is
 // none.
 QLabel* LabelOf(const QWidget* page, const QWidget* widget);

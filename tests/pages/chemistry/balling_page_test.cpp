@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "gui_test_support.h"
+#include "pages/page_checks.h"
 #include "pages/sections.h"
 #include "ui/numeric_field.h"
 #include "ui/result_field.h"
@@ -37,34 +38,34 @@ TEST_F(BallingPageTest, ChemistryPagesInTabOrder) {
     ASSERT_EQ(chemistry->count(), names.size());
     for (int i = 0; i < names.size(); ++i) {
         EXPECT_EQ(chemistry->widget(i)->objectName(), names[i]);
-        EXPECT_EQ(chemistry->tabText(i), captions[i]);
+        EXPECT_EQ(chemistry->tabText(i), TextOf(captions[i]));
     }
 }
 
 TEST_F(BallingPageTest, LayoutAndDefaults) {
     EXPECT_EQ(volume()->text(), "5");
-    EXPECT_EQ(volume()->accessibleName(), "Требуемый объем растворов: (л.):");
+    EXPECT_EQ(volume()->accessibleName(), TextOf("Требуемый объем растворов: (л.):"));
     const QStringList captions = {"Безводный CaCl2", "Двухводный CaCl2+2H2O",
                                   "Шестиводный CaCl2+6H2O", "Сода пищевая NaHCO3",
                                   "Сода стиральная Na2CO3"};
     for (int n = 1; n <= 5; ++n) {
-        EXPECT_EQ(option(n)->text(), captions[n - 1]);
+        EXPECT_EQ(option(n)->text(), TextOf(captions[n - 1]));
         EXPECT_EQ(option(n)->isChecked(), n == 1 || n == 4) << n;
     }
     auto* forms = qobject_cast<QGroupBox*>(option(1)->parentWidget());
     auto* sodas = qobject_cast<QGroupBox*>(option(4)->parentWidget());
     ASSERT_TRUE(forms && sodas);
-    EXPECT_EQ(forms->title(), "Форма кальция:");
-    EXPECT_EQ(sodas->title(), "Форма Буфера:");
+    EXPECT_EQ(forms->title(), TextOf("Форма кальция:"));
+    EXPECT_EQ(sodas->title(), TextOf("Форма Буфера:"));
     EXPECT_EQ(option(3)->parentWidget(), forms);
     EXPECT_EQ(option(5)->parentWidget(), sodas);
-    EXPECT_EQ(Find<QPushButton>(window(), "BitBtn3")->text(), "Рассчитать!");
+    EXPECT_EQ(Find<QPushButton>(window(), "BitBtn3")->text(), TextOf("Рассчитать!"));
     const QStringList labels = {"Раствор 1 (Кальций) (гр.):", "Раствор 2 (Буфер) (гр.):",
                                 "Раствор 3 (Соль без NaCl) (гр.):"};
     for (int n = 1; n <= 3; ++n) {
         EXPECT_TRUE(result(n)->text().isEmpty());
         EXPECT_TRUE(result(n)->isReadOnly());
-        EXPECT_EQ(result(n)->accessibleName(), labels[n - 1]);
+        EXPECT_EQ(result(n)->accessibleName(), TextOf(labels[n - 1]));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "gui_test_support.h"
+#include "pages/page_checks.h"
 #include "pages/sections.h"
 #include "ui/numeric_field.h"
 #include "ui/result_field.h"
@@ -29,20 +30,20 @@ TEST_F(BufferPageTest, LayoutAndDefaults) {
     EXPECT_EQ(field(1)->text(), "6,0");
     EXPECT_EQ(field(2)->text(), "8,0");
     EXPECT_EQ(field(3)->text(), "500");
-    EXPECT_EQ(field(1)->accessibleName(), "Текущее значение (KH):");
-    EXPECT_EQ(field(2)->accessibleName(), "Требуемое значение (KH):");
-    EXPECT_EQ(field(3)->accessibleName(), "Объем воды (л.):");
+    EXPECT_EQ(field(1)->accessibleName(), TextOf("Текущее значение (KH):"));
+    EXPECT_EQ(field(2)->accessibleName(), TextOf("Требуемое значение (KH):"));
+    EXPECT_EQ(field(3)->accessibleName(), TextOf("Объем воды (л.):"));
     EXPECT_TRUE(option(1)->isChecked());
     EXPECT_FALSE(option(2)->isChecked());
-    EXPECT_EQ(option(1)->text(), "Пищевая (NaHCO3)");
-    EXPECT_EQ(option(2)->text(), "Стиральная (Na2CO3)");
+    EXPECT_EQ(option(1)->text(), TextOf("Пищевая (NaHCO3)"));
+    EXPECT_EQ(option(2)->text(), TextOf("Стиральная (Na2CO3)"));
     auto* sodas = qobject_cast<QGroupBox*>(option(1)->parentWidget());
     ASSERT_NE(sodas, nullptr);
-    EXPECT_EQ(sodas->title(), "Сода:");
-    EXPECT_EQ(Find<QPushButton>(window(), "KHBitBtn1")->text(), "Рассчитать!");
+    EXPECT_EQ(sodas->title(), TextOf("Сода:"));
+    EXPECT_EQ(Find<QPushButton>(window(), "KHBitBtn1")->text(), TextOf("Рассчитать!"));
     EXPECT_TRUE(result()->text().isEmpty());
     EXPECT_TRUE(result()->isReadOnly());
-    EXPECT_EQ(result()->accessibleName(), "Необходимо добавить (грамм):");
+    EXPECT_EQ(result()->accessibleName(), TextOf("Необходимо добавить (грамм):"));
 }
 
 TEST_F(BufferPageTest, DosesTypedThroughTheWidgets) {

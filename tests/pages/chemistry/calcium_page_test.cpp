@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "gui_test_support.h"
+#include "pages/page_checks.h"
 #include "pages/page_engine.h"
 #include "pages/sections.h"
 #include "ui/numeric_field.h"
@@ -35,14 +36,14 @@ TEST_F(CalciumPageTest, LayoutAndDefaults) {
     EXPECT_EQ(field(2)->text(), "430");
     EXPECT_EQ(field(3)->text(), "500");
     EXPECT_TRUE(option(1)->isChecked());
-    EXPECT_EQ(option(1)->text(), "Безводный CaCl2");
-    EXPECT_EQ(option(2)->text(), "Двухводный CaCl2+2H2O");
-    EXPECT_EQ(option(3)->text(), "Шестиводный CaCl2+6H2O");
-    EXPECT_EQ(Find<QPushButton>(window(), "BitBtn1")->text(), "Рассчитать!");
+    EXPECT_EQ(option(1)->text(), TextOf("Безводный CaCl2"));
+    EXPECT_EQ(option(2)->text(), TextOf("Двухводный CaCl2+2H2O"));
+    EXPECT_EQ(option(3)->text(), TextOf("Шестиводный CaCl2+6H2O"));
+    EXPECT_EQ(Find<QPushButton>(window(), "BitBtn1")->text(), TextOf("Рассчитать!"));
     EXPECT_TRUE(result()->isReadOnly());
     EXPECT_TRUE(result()->text().isEmpty());
-    EXPECT_EQ(result()->accessibleName(), "Необходимо добавить  (грамм):");
-    EXPECT_EQ(field(1)->accessibleName(), "Текущее значение (ppm.):");
+    EXPECT_EQ(result()->accessibleName(), TextOf("Необходимо добавить  (грамм):"));
+    EXPECT_EQ(field(1)->accessibleName(), TextOf("Текущее значение (ppm.):"));
     EXPECT_TRUE(result()->font().bold());
     EXPECT_EQ(result()->font().pixelSize(), 16);
 }

@@ -68,7 +68,7 @@ TEST_F(CarbonatePageTest, FieldsClampAndStepAsSet) {
 }
 
 TEST_F(CarbonatePageTest, ButtonResultsAndHintAtStart) {
-    EXPECT_EQ(button()->text(), "Рассчитать!");
+    EXPECT_EQ(button()->text(), TextOf("Рассчитать!"));
     const char* labels[] = {
         "Свободная CO2 (мг/л):",  "pCO2 воды (мкатм):",        "Бикарбонат HCO3- (мг/л):",
         "Карбонат CO3-- (мг/л):", "Насыщение арагонитом (Ω):", "pH при аэрации воздухом комнаты:"};
@@ -78,7 +78,7 @@ TEST_F(CarbonatePageTest, ButtonResultsAndHintAtStart) {
     ASSERT_NE(hint(), nullptr);
     EXPECT_TRUE(hint()->text().isEmpty());
     EXPECT_TRUE(hint()->wordWrap());
-    EXPECT_EQ(hint()->texts(), QStringList({kRaisesPh, kLowersPh}));
+    EXPECT_EQ(hint()->texts(), QStringList({TextOf(kRaisesPh), TextOf(kLowersPh)}));
     EXPECT_EQ(hint()->palette().color(QPalette::WindowText),
               page()->palette().color(QPalette::WindowText));
 }
@@ -88,7 +88,7 @@ TEST_F(CarbonatePageTest, ButtonResultsAndHintAtStart) {
 TEST_F(CarbonatePageTest, ResultsAndTheHintsThreeStates) {
     calculate();
     EXPECT_EQ(shown(), defaultResults());
-    EXPECT_EQ(hint()->text(), kRaisesPh);
+    EXPECT_EQ(hint()->text(), TextOf(kRaisesPh));
 
     const struct {
         const char* ph;
@@ -104,21 +104,21 @@ TEST_F(CarbonatePageTest, ResultsAndTheHintsThreeStates) {
         TypeInto(ph(), c.ph);
         calculate();
         EXPECT_EQ(shown().back(), "8,24") << "the measured pH does not enter the aerated one";
-        EXPECT_EQ(hint()->text(), c.hint) << "pH " << c.ph;
+        EXPECT_EQ(hint()->text(), TextOf(c.hint)) << "pH " << c.ph;
     }
     // Stale air in a closed room: the aerated pH falls below the measured one.
     TypeInto(ph(), "8,10");
     TypeInto(air(), "2000");
     calculate();
     EXPECT_EQ(shown().back(), "7,65");
-    EXPECT_EQ(hint()->text(), kLowersPh);
+    EXPECT_EQ(hint()->text(), TextOf(kLowersPh));
 }
 
 // A low KH at a high pH leaves no carbonate alkalinity: every result is "—"
 // and no hint; one step of KH higher the results come back.
 TEST_F(CarbonatePageTest, NoCarbonateAlkalinityShowsDashes) {
     calculate();
-    ASSERT_EQ(hint()->text(), kRaisesPh);
+    ASSERT_EQ(hint()->text(), TextOf(kRaisesPh));
     TypeInto(ph(), "9,50");
     TypeInto(kh(), "1,41");
     calculate();
@@ -128,14 +128,14 @@ TEST_F(CarbonatePageTest, NoCarbonateAlkalinityShowsDashes) {
     TypeInto(kh(), "1,42");
     calculate();
     EXPECT_EQ(shown(), QStringList({"0,00", "0", "0,0", "0,0", "0,01", "7,57"}));
-    EXPECT_EQ(hint()->text(), kLowersPh);
+    EXPECT_EQ(hint()->text(), TextOf(kLowersPh));
 }
 
 TEST_F(CarbonatePageTest, EveryChangeEmptiesTheResultsAndTheHint) {
     ExpectEveryChangeEmptiesResults(button(), results(), defaultResults(), fields(), Qt::Key_1, {});
     for (NumericField* input : fields()) {
         calculate();
-        ASSERT_EQ(hint()->text(), kRaisesPh);
+        ASSERT_EQ(hint()->text(), TextOf(kRaisesPh));
         FocusOn(input);
         input->end(false);
         QTest::keyClick(input, Qt::Key_Down);
@@ -159,7 +159,7 @@ TEST_F(CarbonatePageTest, TwoColumnsThatFit) {
     right.push_back(hint());
     TypeInto(air(), "2000");
     calculate();
-    ASSERT_EQ(hint()->text(), kLowersPh);
+    ASSERT_EQ(hint()->text(), TextOf(kLowersPh));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 
     ExpectColumnsFit(page(), {left, right});

@@ -65,18 +65,18 @@ TEST_F(ConsumptionPageTest, OptionsButtonAndResultsAtStart) {
     for (const auto& o : options) {
         QRadioButton* radio = option(o.name);
         ASSERT_NE(radio, nullptr);
-        EXPECT_EQ(radio->text(), o.caption);
+        EXPECT_EQ(radio->text(), TextOf(o.caption));
         EXPECT_EQ(radio->isChecked(), o.checked) << o.name;
         auto* group = qobject_cast<QGroupBox*>(radio->parentWidget());
         ASSERT_NE(group, nullptr) << o.name;
-        EXPECT_EQ(group->title(), o.group) << o.name;
+        EXPECT_EQ(group->title(), TextOf(o.group)) << o.name;
     }
     // The two groups choose independently.
     Choose(option("ConsCaHexahydrateRadio"));
     EXPECT_TRUE(option("ConsBicarbonateRadio")->isChecked());
     EXPECT_FALSE(option("ConsCaAnhydrousRadio")->isChecked());
 
-    EXPECT_EQ(button()->text(), "Рассчитать!");
+    EXPECT_EQ(button()->text(), TextOf("Рассчитать!"));
     const char* labels[] = {"Раствор 1 (Кальций) (мл в сутки):", "Раствор 2 (Буфер) (мл в сутки):",
                             "Раствор 3 (Соль без NaCl) (мл в сутки):"};
     for (int n = 1; n <= 3; ++n) {

@@ -65,13 +65,13 @@ TEST_F(MagnesiumPageTest, FieldsClampAndStepAsSet) {
 TEST_F(MagnesiumPageTest, OptionsButtonAndResultsAtStart) {
     auto* group = qobject_cast<QGroupBox*>(chloride()->parentWidget());
     ASSERT_NE(group, nullptr);
-    EXPECT_EQ(group->title(), "Форма магния:");
+    EXPECT_EQ(group->title(), TextOf("Форма магния:"));
     EXPECT_EQ(sulfate()->parentWidget(), group);
-    EXPECT_EQ(chloride()->text(), "Хлорид MgCl2+6H2O");
-    EXPECT_EQ(sulfate()->text(), "Сульфат MgSO4+7H2O");
+    EXPECT_EQ(chloride()->text(), TextOf("Хлорид MgCl2+6H2O"));
+    EXPECT_EQ(sulfate()->text(), TextOf("Сульфат MgSO4+7H2O"));
     EXPECT_TRUE(chloride()->isChecked());
     EXPECT_FALSE(sulfate()->isChecked());
-    EXPECT_EQ(button()->text(), "Рассчитать!");
+    EXPECT_EQ(button()->text(), TextOf("Рассчитать!"));
 
     const struct {
         ResultField* result;

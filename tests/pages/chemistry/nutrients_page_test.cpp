@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gui_test_support.h"
+#include "pages/page_checks.h"
 #include "pages/sections.h"
 #include "ui/numeric_field.h"
 #include "ui/result_field.h"
@@ -107,43 +108,46 @@ TEST_F(NutrientsPageTest, StartState) {
         EXPECT_TRUE(list(n)->currentText().isEmpty()) << n;
         EXPECT_FALSE(list(n)->isEditable()) << n;
         EXPECT_EQ(list(n)->count(), counts[n - 1]) << n;
-        EXPECT_EQ(list(n)->itemText(0), "Не вносится") << n;
+        EXPECT_EQ(list(n)->itemText(0), TextOf("Не вносится")) << n;
         EXPECT_EQ(mass(n)->text(), "0,00") << n;
-        EXPECT_EQ(list(n)->accessibleName(), nutrients[n - 1] + " Форма:") << n;
-        EXPECT_EQ(mass(n)->accessibleName(), nutrients[n - 1] + " Масса (гр.):") << n;
+        EXPECT_EQ(list(n)->accessibleName(), TextOf(nutrients[n - 1]) + u' ' + TextOf("Форма:"))
+            << n;
+        EXPECT_EQ(mass(n)->accessibleName(),
+                  TextOf(nutrients[n - 1]) + u' ' + TextOf("Масса (гр.):"))
+            << n;
     }
     EXPECT_EQ(list(1)->itemText(2), "Ca(NO3)2+4(H2O)");
     EXPECT_EQ(list(4)->itemText(6), "Ca(NO3)2+4H2O");
-    EXPECT_EQ(list(6)->itemText(2), "Глюконат железа");
+    EXPECT_EQ(list(6)->itemText(2), TextOf("Глюконат железа"));
 
     EXPECT_EQ(results(), Empty());
     const QStringList labels = {"Нитрат NO3 (ppm):", "Фосфат PO4 (ppm):", "Калий K (ppm):",
                                 "Кальций Ca (ppm):", "Магний Mg (ppm):",  "Железо Fe (ppm):"};
     for (int n = 1; n <= 6; ++n) {
         auto* result = Find<ResultField>(page_, QStringLiteral("AddsEdit%1").arg(n));
-        EXPECT_EQ(result->accessibleName(), labels[n - 1]);
+        EXPECT_EQ(result->accessibleName(), TextOf(labels[n - 1]));
         EXPECT_TRUE(result->isReadOnly());
     }
 
     EXPECT_TRUE(mode(1)->isChecked());
     EXPECT_FALSE(mode(2)->isChecked());
-    EXPECT_EQ(mode(1)->text(), "Порошки");
-    EXPECT_EQ(mode(2)->text(), "Раствор");
+    EXPECT_EQ(mode(1)->text(), TextOf("Порошки"));
+    EXPECT_EQ(mode(2)->text(), TextOf("Раствор"));
     auto* modes = qobject_cast<QGroupBox*>(mode(1)->parentWidget());
     ASSERT_NE(modes, nullptr);
-    EXPECT_EQ(modes->title(), "Способ внесения:");
+    EXPECT_EQ(modes->title(), TextOf("Способ внесения:"));
     EXPECT_EQ(volume(1)->text(), "1000");
     EXPECT_EQ(volume(2)->text(), "20");
     EXPECT_EQ(volume(3)->text(), "100");
-    EXPECT_EQ(volumeLabel(1)->text(), "Объем раствора (мл.):");
-    EXPECT_EQ(volumeLabel(2)->text(), "Вносится раствора (мл.):");
-    EXPECT_EQ(volume(3)->accessibleName(), "Объем воды аквариума (л.):");
+    EXPECT_EQ(volumeLabel(1)->text(), TextOf("Объем раствора (мл.):"));
+    EXPECT_EQ(volumeLabel(2)->text(), TextOf("Вносится раствора (мл.):"));
+    EXPECT_EQ(volume(3)->accessibleName(), TextOf("Объем воды аквариума (л.):"));
     for (int n = 1; n <= 2; ++n) {
         EXPECT_FALSE(volume(n)->isVisibleTo(page_)) << n;
         EXPECT_FALSE(volumeLabel(n)->isVisibleTo(page_)) << n;
     }
     EXPECT_TRUE(volume(3)->isVisibleTo(page_));
-    EXPECT_EQ(button()->text(), "Рассчитать!");
+    EXPECT_EQ(button()->text(), TextOf("Рассчитать!"));
 
     calculate();
     EXPECT_EQ(results(), Empty()) << "no salt chosen: nothing is written";
@@ -247,7 +251,7 @@ TEST_F(NutrientsPageTest, ZeroVolumesShowTheFaultAndWriteNothing) {
         calculate();
         ASSERT_EQ(answerer.seen().size(), 1u) << c.what;
         EXPECT_EQ(answerer.seen()[0].text, c.message) << c.what;
-        EXPECT_EQ(answerer.seen()[0].title, "Пелагрум") << c.what;
+        EXPECT_EQ(answerer.seen()[0].title, BoxTitle()) << c.what;
         EXPECT_EQ(answerer.seen()[0].icon, QMessageBox::Critical) << c.what;
         EXPECT_EQ(results(), Empty()) << c.what;
         ShowAndActivate(window());

@@ -62,10 +62,10 @@ TEST_F(ConductivityPageTest, FieldsClampAndStepAsSet) {
 }
 
 TEST_F(ConductivityPageTest, CheckBoxButtonAndResultsAtStart) {
-    EXPECT_EQ(compensated()->text(), "Прибор приводит показание к 25 °C");
+    EXPECT_EQ(compensated()->text(), TextOf("Прибор приводит показание к 25 °C"));
     EXPECT_FALSE(compensated()->isChecked());
     EXPECT_TRUE(temperature()->isEnabled());
-    EXPECT_EQ(button()->text(), "Рассчитать!");
+    EXPECT_EQ(button()->text(), TextOf("Рассчитать!"));
     const struct {
         ResultField* result;
         const char* label;

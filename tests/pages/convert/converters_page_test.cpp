@@ -6,6 +6,7 @@
 
 #include "convert_page_test.h"
 #include "line_edit_fit.h"
+#include "pages/page_checks.h"
 #include "ui/numeric_field.h"
 
 namespace {
@@ -57,13 +58,11 @@ TEST_F(ConvertersPageTest, GroupsAndConsistentDefaults) {
         NumericField* right = field(g.row.right);
         EXPECT_EQ(left->text(), g.leftText);
         EXPECT_EQ(right->text(), g.rightText);
-        EXPECT_EQ(left->accessibleName(),
-                  QString::fromUtf8(g.caption) + ", " + QString::fromUtf8(g.leftUnit));
-        EXPECT_EQ(right->accessibleName(),
-                  QString::fromUtf8(g.caption) + ", " + QString::fromUtf8(g.rightUnit));
+        EXPECT_EQ(left->accessibleName(), TextOf(g.caption) + ", " + TextOf(g.leftUnit));
+        EXPECT_EQ(right->accessibleName(), TextOf(g.caption) + ", " + TextOf(g.rightUnit));
         auto* box = qobject_cast<QGroupBox*>(left->parentWidget());
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->title(), g.caption);
+        EXPECT_EQ(box->title(), TextOf(g.caption));
         EXPECT_GT(box->y(), previousBottom)
             << g.caption << ": the groups stand one below the other";
         previousBottom = box->geometry().bottom();
@@ -176,13 +175,13 @@ TEST_F(ConvertersPageTest, FourPagesWithTheConvertersInFront) {
     EXPECT_EQ(pages->objectName(), "ConvertPageControl");
     ASSERT_EQ(pages->count(), 4);
     EXPECT_EQ(pages->widget(0)->objectName(), "TabSheet13");
-    EXPECT_EQ(pages->tabText(0), "Общие");
+    EXPECT_EQ(pages->tabText(0), TextOf("Общие"));
     EXPECT_EQ(pages->widget(1)->objectName(), "TabSheet14");
-    EXPECT_EQ(pages->tabText(1), "Соленость");
+    EXPECT_EQ(pages->tabText(1), TextOf("Соленость"));
     EXPECT_EQ(pages->widget(2)->objectName(), "ConductivityPage");
-    EXPECT_EQ(pages->tabText(2), "Электропроводность");
+    EXPECT_EQ(pages->tabText(2), TextOf("Электропроводность"));
     EXPECT_EQ(pages->widget(3)->objectName(), "GravityPage");
-    EXPECT_EQ(pages->tabText(3), "Удельный вес");
+    EXPECT_EQ(pages->tabText(3), TextOf("Удельный вес"));
     EXPECT_EQ(pages->currentIndex(), 0);
 }
 
@@ -235,7 +234,7 @@ TEST_F(ConvertersPageTest, OverflowShowsTheFaultAndWritesNothing) {
     MessageBoxAnswerer answerer;
     Click(button(kTemperature.forward));
     ASSERT_EQ(answerer.seen().size(), 1u);
-    EXPECT_EQ(answerer.seen()[0].title, "Пелагрум");
+    EXPECT_EQ(answerer.seen()[0].title, BoxTitle());
     EXPECT_EQ(answerer.seen()[0].text, "Floating point overflow.");
     EXPECT_EQ(answerer.seen()[0].icon, QMessageBox::Critical);
     EXPECT_EQ(field(kTemperature.right)->text(), "78,8");

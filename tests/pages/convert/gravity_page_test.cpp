@@ -66,13 +66,13 @@ TEST_F(GravityPageTest, ScaleCheckBoxButtonAndResultsAtStart) {
         EXPECT_EQ(option->isChecked(), s.checked) << s.name;
         auto* group = qobject_cast<QGroupBox*>(option->parentWidget());
         ASSERT_NE(group, nullptr) << s.name;
-        EXPECT_EQ(group->title(), "Шкала прибора:");
+        EXPECT_EQ(group->title(), TextOf("Шкала прибора:"));
     }
     EXPECT_EQ(compensated()->text(),
-              "Прибор с термокомпенсацией (рефрактометр, электронный ареометр)");
+              TextOf("Прибор с термокомпенсацией (рефрактометр, электронный ареометр)"));
     EXPECT_FALSE(compensated()->isChecked());
     EXPECT_TRUE(temperature()->isEnabled());
-    EXPECT_EQ(button()->text(), "Рассчитать!");
+    EXPECT_EQ(button()->text(), TextOf("Рассчитать!"));
     const char* labels[] = {
         "Соленость (psu):", "Плотность пробы (кг/м3):", "Удельный вес при 25/25 °C:"};
     for (std::size_t n = 0; n < 3; ++n) {
@@ -178,12 +178,12 @@ TEST_F(GravityPageTest, CompensationDisablesTheTemperatureAndKeepsIt) {
 // accept, and there is no result. A reading beyond the field's range is
 // first brought to its end.
 TEST_F(GravityPageTest, AReadingOutOfRangeSaysWhichReadingsAreAccepted) {
-    const QString sample =
+    const QString sample = TextOf(
         "При этой шкале и температуре пробы показание должно быть от %1 до %2 (от пресной "
-        "воды до 42 psu).";
-    const QString compensatedInstrument =
+        "воды до 42 psu).");
+    const QString compensatedInstrument = TextOf(
         "При этой шкале показание прибора с термокомпенсацией должно быть от %1 до %2 (от "
-        "пресной воды до 42 psu).";
+        "пресной воды до 42 psu).");
     const struct {
         const char* reading;
         const char* temperature;
@@ -217,7 +217,7 @@ TEST_F(GravityPageTest, AReadingOutOfRangeSaysWhichReadingsAreAccepted) {
         MessageBoxAnswerer answerer;
         calculate();
         ASSERT_EQ(answerer.seen().size(), 1u);
-        EXPECT_EQ(answerer.seen()[0].title, "Пелагрум");
+        EXPECT_EQ(answerer.seen()[0].title, BoxTitle());
         EXPECT_EQ(answerer.seen()[0].text.toStdString(), c.said.toStdString());
         EXPECT_EQ(answerer.seen()[0].icon, QMessageBox::NoIcon);
         EXPECT_EQ(results(), QStringList({"", "", ""}));

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "convert_page_test.h"
+#include "pages/page_checks.h"
 #include "ui/numeric_field.h"
 #include "ui/result_field.h"
 
@@ -34,19 +35,19 @@ protected:
 
 TEST_F(SalinityPageTest, LayoutAndDefaults) {
     auto* box = Find<QGroupBox>(window(), "GroupBox12");
-    EXPECT_EQ(box->title(), "Плотность -> Соленость");
+    EXPECT_EQ(box->title(), TextOf("Плотность -> Соленость"));
     EXPECT_TRUE(box->isAncestorOf(result()));
     EXPECT_EQ(reading()->text(), "1,0250");
     EXPECT_EQ(water()->text(), "25,0");
     EXPECT_EQ(calibration()->text(), "25,0");
-    EXPECT_EQ(reading()->accessibleName(), "Показание ареометра (г/см3):");
-    EXPECT_EQ(water()->accessibleName(), "Температура воды (°C):");
-    EXPECT_EQ(calibration()->accessibleName(), "Температура калибровки (°C):");
-    EXPECT_EQ(result()->accessibleName(), "Соленость (psu):");
-    EXPECT_EQ(glass()->text(), "Стеклянный ареометр");
+    EXPECT_EQ(reading()->accessibleName(), TextOf("Показание ареометра (г/см3):"));
+    EXPECT_EQ(water()->accessibleName(), TextOf("Температура воды (°C):"));
+    EXPECT_EQ(calibration()->accessibleName(), TextOf("Температура калибровки (°C):"));
+    EXPECT_EQ(result()->accessibleName(), TextOf("Соленость (psu):"));
+    EXPECT_EQ(glass()->text(), TextOf("Стеклянный ареометр"));
     EXPECT_TRUE(glass()->isChecked());
     EXPECT_TRUE(calibration()->isEnabled());
-    EXPECT_EQ(calculateButton()->text(), "Рассчитать!");
+    EXPECT_EQ(calculateButton()->text(), TextOf("Рассчитать!"));
     EXPECT_TRUE(result()->isReadOnly());
     EXPECT_TRUE(result()->text().isEmpty());
     struct Settings {
@@ -167,8 +168,8 @@ TEST_F(SalinityPageTest, FaultsAndRefusalsKeepThePreviousResult) {
         MessageBoxAnswerer answerer;
         calculate();
         ASSERT_EQ(answerer.seen().size(), 1u) << c.reading;
-        EXPECT_EQ(answerer.seen()[0].title, c.title);
-        EXPECT_EQ(answerer.seen()[0].text, c.text) << c.reading;
+        EXPECT_EQ(answerer.seen()[0].title, BoxTitle());
+        EXPECT_EQ(answerer.seen()[0].text, TextOf(c.text)) << c.reading;
         EXPECT_EQ(answerer.seen()[0].icon, c.icon) << c.reading;
         EXPECT_EQ(result()->text(), "37,183") << c.reading;
     }
@@ -200,7 +201,7 @@ TEST_F(SalinityPageTest, DensitiesAtTheEndsOfTheRange) {
             EXPECT_EQ(result()->text(), c.shown) << c.reading << " " << c.calibration;
         } else {
             ASSERT_EQ(answerer.seen().size(), 1u) << c.reading << " " << c.calibration;
-            EXPECT_EQ(answerer.seen()[0].text, "Неверные параметры!");
+            EXPECT_EQ(answerer.seen()[0].text, TextOf("Неверные параметры!"));
             EXPECT_EQ(result()->text(), "?");
         }
     }

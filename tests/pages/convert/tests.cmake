@@ -1,5 +1,5 @@
 # The pages of this section, each built alone.
-pelagrum_gui_test(pelagrum_convert_page_tests
+pelagrum_page_test(pelagrum_convert_page_tests
   ${CMAKE_CURRENT_LIST_DIR}/converters_page_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/salinity_page_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/conductivity_page_test.cpp

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "gui_test_support.h"
+#include "pages/page_checks.h"
 #include "pages/sections.h"
 #include "ui/money_field.h"
 #include "ui/numeric_field.h"
@@ -55,12 +56,12 @@ protected:
 
 TEST_F(ElectricityPageTest, LayoutDefaultsAndFocusOrder) {
     EXPECT_EQ(Find<QLabel>(window(), "Label26")->text(),
-              "Цена электроэнергии (₽/кВт·ч):");
+              TextOf("Цена электроэнергии (%1/кВт·ч):").arg("₽"));
     EXPECT_EQ(price()->text(), "2,65 ₽");
     EXPECT_EQ(price()->font().pixelSize(), 13);
     EXPECT_FALSE(price()->isReadOnly());
     EXPECT_EQ(arrows()->size(), QSize(24, 24));
-    EXPECT_EQ(Find<QPushButton>(window(), "BitBtn16")->text(), "Рассчитать!");
+    EXPECT_EQ(Find<QPushButton>(window(), "BitBtn16")->text(), TextOf("Рассчитать!"));
 
     struct Row {
         const char* label;
@@ -105,9 +106,9 @@ TEST_F(ElectricityPageTest, LayoutDefaultsAndFocusOrder) {
     const auto labels = Find<QWidget>(window(), "TabSheet10")->findChildren<QLabel*>();
     for (const auto& [heading, tip] : tips) {
         const auto found = std::find_if(labels.begin(), labels.end(),
-                                        [&](QLabel* l) { return l->text() == heading; });
+                                        [&](QLabel* l) { return l->text() == TextOf(heading); });
         ASSERT_NE(found, labels.end()) << heading;
-        EXPECT_EQ((*found)->toolTip(), tip) << heading;
+        EXPECT_EQ((*found)->toolTip(), TextOf(tip)) << heading;
     }
 
     // Tab runs column by column: the price, the powers, hours and months, the button.
@@ -140,7 +141,7 @@ TEST_F(ElectricityPageTest, GridFieldsAreNamedByRowAndColumn) {
         }
     }
     for (int n = 1; n <= 8; ++n) {
-        const QString row = QString::fromUtf8(rowLabels[n - 1]);
+        const QString row = TextOf(rowLabels[n - 1]);
         const std::pair<QWidget*, const char*> cells[] = {
             {power(n), "Мощность (Вт.):"},  {hours(n), "Часов в сутки:"},
             {months(n), "Месяцев в году:"}, {energyMonth(n), "кВт·ч/мес.: *"},
@@ -148,7 +149,7 @@ TEST_F(ElectricityPageTest, GridFieldsAreNamedByRowAndColumn) {
             {costYear(n), "Цена/год:"},
         };
         for (const auto& [field, column] : cells) {
-            EXPECT_EQ(field->accessibleName(), row + ' ' + QString::fromUtf8(column))
+            EXPECT_EQ(field->accessibleName(), row + ' ' + TextOf(column))
                 << field->objectName().toStdString();
         }
         ASSERT_TRUE(labelOf.contains(power(n))) << n;
@@ -162,16 +163,16 @@ TEST_F(ElectricityPageTest, GridFieldsAreNamedByRowAndColumn) {
         {costYear(0), "Цена/год:"},
     };
     for (const auto& [field, label] : totals) {
-        EXPECT_EQ(field->accessibleName(), label) << field->objectName().toStdString();
+        EXPECT_EQ(field->accessibleName(), TextOf(label)) << field->objectName().toStdString();
         ASSERT_TRUE(labelOf.contains(field)) << field->objectName().toStdString();
-        EXPECT_EQ(labelOf[field]->text(), label);
+        EXPECT_EQ(labelOf[field]->text(), TextOf(label));
     }
 
     // The price is named by its label as the shown window words it, with the
     // locale's currency.
     auto* priceLabel = Find<QLabel>(window(), "Label26");
     EXPECT_EQ(labelOf.value(price()), priceLabel);
-    EXPECT_EQ(price()->accessibleName(), "Цена электроэнергии (₽/кВт·ч):");
+    EXPECT_EQ(price()->accessibleName(), TextOf("Цена электроэнергии (%1/кВт·ч):").arg("₽"));
 }
 
 TEST_F(ElectricityPageTest, OnePressFillsEveryRowAndTheTotals) {

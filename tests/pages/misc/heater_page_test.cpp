@@ -2,6 +2,7 @@
 #include <QTabWidget>
 
 #include "gui_test_support.h"
+#include "pages/page_checks.h"
 #include "pages/sections.h"
 #include "ui/numeric_field.h"
 #include "ui/result_field.h"
@@ -33,13 +34,13 @@ TEST_F(HeaterPageTest, LayoutAndDefaults) {
     EXPECT_EQ(volume()->text(), "400");
     EXPECT_EQ(water()->text(), "26");
     EXPECT_EQ(air()->text(), "15");
-    EXPECT_EQ(volume()->accessibleName(), "Объем аквариума (л.):");
-    EXPECT_EQ(water()->accessibleName(), "Температура воды (с):");
-    EXPECT_EQ(air()->accessibleName(), "Температура воздуха (с):");
-    EXPECT_EQ(Find<QPushButton>(window(), "BitBtn4")->text(), "Рассчитать!");
+    EXPECT_EQ(volume()->accessibleName(), TextOf("Объем аквариума (л.):"));
+    EXPECT_EQ(water()->accessibleName(), TextOf("Температура воды (с):"));
+    EXPECT_EQ(air()->accessibleName(), TextOf("Температура воздуха (с):"));
+    EXPECT_EQ(Find<QPushButton>(window(), "BitBtn4")->text(), TextOf("Рассчитать!"));
 
     auto* caption = Find<ShadowLabel>(window(), "RxLabel1");
-    EXPECT_EQ(caption->text(), "Рекомендуемая мощность\r\nнагревателя Вт.):");
+    EXPECT_EQ(caption->text(), TextOf("Рекомендуемая мощность\r\nнагревателя Вт.):"));
     EXPECT_EQ(caption->shadowSize(), 0);
     EXPECT_TRUE(result()->isReadOnly());
     EXPECT_TRUE(result()->hasFrame());
@@ -80,8 +81,8 @@ TEST_F(HeaterPageTest, WaterColderThanTheAirIsRejectedAndTheResultKept) {
     enter("400", "20", "25");
     calculate();
     ASSERT_EQ(answerer.seen().size(), 1u);
-    EXPECT_EQ(answerer.seen()[0].title, "Пелагрум");
-    EXPECT_EQ(answerer.seen()[0].text, "Неверные параметры!");
+    EXPECT_EQ(answerer.seen()[0].title, BoxTitle());
+    EXPECT_EQ(answerer.seen()[0].text, TextOf("Неверные параметры!"));
     EXPECT_EQ(answerer.seen()[0].icon, QMessageBox::NoIcon);
     EXPECT_TRUE(result()->text().isEmpty());
 

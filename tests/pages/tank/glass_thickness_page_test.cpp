@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "pages/page_checks.h"
 #include "tank_page_test.h"
 #include "ui/result_field.h"
 
@@ -34,12 +35,12 @@ TEST_F(GlassThicknessPageTest, OptionsAndResultAtStart) {
         {"Без отбортовок и стяжек", "Конструктив", false, true},
     };
     for (int n = 1; n <= 4; ++n) {
-        EXPECT_EQ(option(n)->text(), options[n - 1].caption);
+        EXPECT_EQ(option(n)->text(), TextOf(options[n - 1].caption));
         EXPECT_EQ(option(n)->isChecked(), options[n - 1].checked) << n;
         EXPECT_EQ(option(n)->isEnabled(), options[n - 1].enabled) << n;
         auto* group = qobject_cast<QGroupBox*>(option(n)->parentWidget());
         ASSERT_NE(group, nullptr);
-        EXPECT_EQ(group->title(), options[n - 1].group);
+        EXPECT_EQ(group->title(), TextOf(options[n - 1].group));
     }
     // The acrylic option cannot be chosen.
     Click(option(2));
@@ -48,7 +49,7 @@ TEST_F(GlassThicknessPageTest, OptionsAndResultAtStart) {
 
     EXPECT_FALSE(result()->isEnabled());
     EXPECT_TRUE(result()->text().isEmpty());
-    EXPECT_EQ(result()->accessibleName(), "Рекомендуемая толщина (мм.):");
+    EXPECT_EQ(result()->accessibleName(), TextOf("Рекомендуемая толщина (мм.):"));
 }
 
 TEST_F(GlassThicknessPageTest, ThicknessTypedThroughTheWidgets) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "pages/page_checks.h"
 #include "tank_page_test.h"
 #include "ui/result_field.h"
 
@@ -39,7 +40,8 @@ TEST_F(SubstratePageTest, FieldsAndListAtStart) {
     EXPECT_EQ(field(3)->text(), "5");
     EXPECT_EQ(density()->text(), "2,00");
     EXPECT_TRUE(density()->isEnabled());
-    EXPECT_EQ(Find<QLabel>(window(), "SandLabel1")->text(), "Плотность сухого грунта (кг./л.):");
+    EXPECT_EQ(Find<QLabel>(window(), "SandLabel1")->text(),
+              TextOf("Плотность сухого грунта (кг./л.):"));
     const QStringList items = {
         "Произвольный",
         "Песок арагонитовый (Carib Sea): 1.66 (кг./л.)",
@@ -48,11 +50,11 @@ TEST_F(SubstratePageTest, FieldsAndListAtStart) {
     };
     ASSERT_EQ(substrates()->count(), items.size());
     for (int i = 0; i < items.size(); ++i) {
-        EXPECT_EQ(substrates()->itemText(i), items[i]);
+        EXPECT_EQ(substrates()->itemText(i), TextOf(items[i]));
     }
     EXPECT_EQ(substrates()->currentIndex(), 0);
     EXPECT_FALSE(substrates()->isEditable());
-    EXPECT_EQ(substrates()->accessibleName(), "Грунт:");
+    EXPECT_EQ(substrates()->accessibleName(), TextOf("Грунт:"));
     EXPECT_TRUE(volume()->text().isEmpty());
     EXPECT_TRUE(mass()->text().isEmpty());
 }

@@ -92,7 +92,7 @@ TEST_F(TankShapesPageTest, TheShapeNamesTheFirstSizeAndEnablesTheOthers) {
     };
     auto* group = qobject_cast<QGroupBox*>(shape("ShapeCylinderRadio")->parentWidget());
     ASSERT_NE(group, nullptr);
-    EXPECT_EQ(group->title(), "Форма:");
+    EXPECT_EQ(group->title(), TextOf("Форма:"));
     EXPECT_TRUE(shape("ShapeCylinderRadio")->isChecked());
     QLabel* label = LabelOf(page(), sizeA());
     ASSERT_NE(label, nullptr);
@@ -103,11 +103,11 @@ TEST_F(TankShapesPageTest, TheShapeNamesTheFirstSizeAndEnablesTheOthers) {
         }
         first = false;
         ASSERT_TRUE(shape(s.name)->isChecked()) << s.name;
-        EXPECT_EQ(shape(s.name)->text(), s.caption);
+        EXPECT_EQ(shape(s.name)->text(), TextOf(s.caption));
         EXPECT_EQ(shape(s.name)->parentWidget(), group) << s.name;
-        EXPECT_EQ(label->text(), s.sizeLabel) << s.name;
+        EXPECT_EQ(label->text(), TextOf(s.sizeLabel)) << s.name;
         EXPECT_EQ(LabelOf(page(), sizeA()), label) << s.name;
-        EXPECT_EQ(sizeA()->accessibleName(), s.sizeLabel) << s.name;
+        EXPECT_EQ(sizeA()->accessibleName(), TextOf(s.sizeLabel)) << s.name;
         EXPECT_EQ(sizeB()->isEnabled(), s.bowFront) << s.name;
         EXPECT_EQ(sizeC()->isEnabled(), s.bowFront) << s.name;
         for (NumericField* always : {sizeA(), height(), gap()}) {
@@ -119,7 +119,7 @@ TEST_F(TankShapesPageTest, TheShapeNamesTheFirstSizeAndEnablesTheOthers) {
 }
 
 TEST_F(TankShapesPageTest, ButtonAndResultAtStart) {
-    EXPECT_EQ(button()->text(), "Рассчитать!");
+    EXPECT_EQ(button()->text(), TextOf("Рассчитать!"));
     ExpectResultField(page(), result(), "Объем воды (л.):");
 }
 

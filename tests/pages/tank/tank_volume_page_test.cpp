@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include "pages/page_checks.h"
 #include "tank_page_test.h"
 #include "ui/result_field.h"
 
@@ -22,14 +23,14 @@ protected:
 TEST_F(TankVolumePageTest, OneColumnInsideTheMainGroup) {
     auto* group = Find<QGroupBox>(Find<QWidget>(window(), "TabSheet6"), "");
     ASSERT_NE(group, nullptr);
-    EXPECT_EQ(group->title(), "Основное");
+    EXPECT_EQ(group->title(), TextOf("Основное"));
     const char* labels[] = {"Длина (см.):", "Глубина (см.):", "Высота (см.):",
                             "Недолив воды (см.):", "Толщина стекла (мм.):"};
     const char* defaults[] = {"100", "50", "50", "6", "12"};
     std::vector<QWidget*> column;
     for (int n = 1; n <= 5; ++n) {
         EXPECT_EQ(field(n)->text(), defaults[n - 1]);
-        EXPECT_EQ(field(n)->accessibleName(), labels[n - 1]);
+        EXPECT_EQ(field(n)->accessibleName(), TextOf(labels[n - 1]));
         column.push_back(field(n));
     }
     column.push_back(Find<QPushButton>(window(), "BitBtn2"));
@@ -43,8 +44,8 @@ TEST_F(TankVolumePageTest, OneColumnInsideTheMainGroup) {
                 << i;
         }
     }
-    EXPECT_EQ(outer()->accessibleName(), "Объем по внешним габаритам (л.):");
-    EXPECT_EQ(water()->accessibleName(), "Объем воды (л.):");
+    EXPECT_EQ(outer()->accessibleName(), TextOf("Объем по внешним габаритам (л.):"));
+    EXPECT_EQ(water()->accessibleName(), TextOf("Объем воды (л.):"));
     EXPECT_TRUE(water()->isReadOnly());
     EXPECT_TRUE(water()->text().isEmpty());
     EXPECT_TRUE(outer()->text().isEmpty());

@@ -1,5 +1,5 @@
 # The pages of this section, each built alone.
-pelagrum_gui_test(pelagrum_tank_page_tests
+pelagrum_page_test(pelagrum_tank_page_tests
   ${CMAKE_CURRENT_LIST_DIR}/tank_volume_page_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/glass_thickness_page_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/substrate_page_test.cpp

@@ -75,10 +75,10 @@ TEST_F(WaterChangePageTest, FieldsClampAndStepAsSet) {
 TEST_F(WaterChangePageTest, GroupsButtonsNoteAndResultsAtStart) {
     // The tab is a page like the others now.
     EXPECT_TRUE(page()->isEnabled());
-    EXPECT_EQ(saltGroup()->title(), "Соль для подмены");
-    EXPECT_EQ(effectGroup()->title(), "Эффект подмен");
+    EXPECT_EQ(saltGroup()->title(), TextOf("Соль для подмены"));
+    EXPECT_EQ(effectGroup()->title(), TextOf("Эффект подмен"));
     for (QPushButton* button : {saltButton(), effectButton()}) {
-        EXPECT_EQ(button->text(), "Рассчитать!");
+        EXPECT_EQ(button->text(), TextOf("Рассчитать!"));
     }
     EXPECT_TRUE(saltGroup()->isAncestorOf(saltButton()));
     EXPECT_TRUE(effectGroup()->isAncestorOf(effectButton()));
@@ -105,7 +105,7 @@ TEST_F(WaterChangePageTest, GroupsButtonsNoteAndResultsAtStart) {
 
     // The note tells what 100 % means, right under the purity field, and is
     // the field's description for a screen reader.
-    const QString note = "Сухие соли без кристаллизационной воды: 100 %";
+    const QString note = TextOf("Сухие соли без кристаллизационной воды: 100 %");
     EXPECT_EQ(purityNote()->text(), note);
     EXPECT_EQ(field("WcPurityEdit")->accessibleDescription(), note);
     const QRect purity(field("WcPurityEdit")->mapTo(page(), QPoint()),
@@ -165,7 +165,7 @@ TEST_F(WaterChangePageTest, SaltAndFreshWaterTypedThroughTheWidgets) {
         typeAll(saltFields(), c.inputs);
         Click(saltButton());
         EXPECT_EQ(ResultTexts(saltResults()).join(u' ').toStdString(),
-                  c.shown.join(u' ').toStdString())
+                  TextsOf(c.shown).join(u' ').toStdString())
             << c.inputs[0] << " l, " << c.inputs[1] << " psu, " << c.inputs[2] << " °C, "
             << c.inputs[3] << " %";
     }
@@ -198,7 +198,7 @@ TEST_F(WaterChangePageTest, SeriesTypedThroughTheWidgets) {
         typeAll(effectFields(), c.inputs);
         Click(effectButton());
         EXPECT_EQ(ResultTexts(effectResults()).join(u' ').toStdString(),
-                  c.shown.join(u' ').toStdString())
+                  TextsOf(c.shown).join(u' ').toStdString())
             << c.why;
     }
 }
