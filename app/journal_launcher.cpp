@@ -211,15 +211,16 @@ QString JournalLauncher::transferToProducts(double dailyFall) {
     auto* daily = window_->findChild<NumericField*>(QStringLiteral("ProductDailyEdit"));
     auto* mode = window_->findChild<QRadioButton*>(QStringLiteral("ProductDailyRadio"));
     if (!daily || !mode) {
-        return QStringLiteral("Нет страницы «Препараты».");
+        return UI_TEXT("JournalLauncher", "Нет страницы «Препараты».").translated();
     }
     // A value the field would clamp is not sent: the page would dose for
     // another consumption without a word.
     const long double value = dailyFall;
     if (value > daily->settings().maxValue || value < daily->settings().minValue) {
-        return QStringLiteral(
-                   "Расход в сутки (%1) больше, чем принимает поле страницы «Препараты» (до "
-                   "%2): выберите записи, между которыми прошло больше времени.")
+        return UI_TEXT("JournalLauncher",
+                       "Расход в сутки (%1) больше, чем принимает поле страницы «Препараты» (до "
+                       "%2): выберите записи, между которыми прошло больше времени.")
+            .translated()
             .arg(daily->textFor(value), daily->textFor(daily->settings().maxValue));
     }
     window_->showPage(TMainForm::Chemistry, QStringLiteral("ProductDosePage"));

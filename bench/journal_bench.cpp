@@ -46,6 +46,8 @@ public:
     QString dataFolder() const override { return {}; }
     QWidget* mainWindow() const override { return nullptr; }
     QString transferToConsumption(double, double, double) override { return {}; }
+    DosingParameter productsParameter() const override { return DosingParameter::Calcium; }
+    QString transferToProducts(double) override { return {}; }
 };
 
 // Notes whether a widget has been painted.

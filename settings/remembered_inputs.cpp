@@ -190,13 +190,16 @@ void RememberedInputs::putIn(
     const Page& page, const std::function<std::optional<QString>(const Input&)>& value) const {
     // First the fields, then the options, check boxes and lists, whose
     // choices may set a field's value and lock it (a page's follow function),
-    // then again the fields the user can still edit: their own value wins
-    // over what a choice set, and a locked field keeps what its choice set.
+    // then again the fields the user can still edit (or that hold the user's
+    // value while another mode is chosen, kHoldsUserValueProperty): their own
+    // value wins over what a choice set, and a locked field keeps what its
+    // choice set.
     enum Pass { Fields, Choices, EditableFields };
     for (const Pass pass : {Fields, Choices, EditableFields}) {
         for (const Input& input : page.inputs) {
             if (!input.control || IsField(input.control) != (pass != Choices) ||
-                (pass == EditableFields && !input.control->isEnabledTo(page.page))) {
+                (pass == EditableFields && !input.control->isEnabledTo(page.page) &&
+                 !input.control->property(kHoldsUserValueProperty).toBool())) {
                 continue;
             }
             if (const std::optional<QString> put = value(input)) {

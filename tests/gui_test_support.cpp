@@ -164,7 +164,7 @@ void SectionTest::reactivate() {
     ShowAndActivate(pages_);
 }
 
-QStringList TextsOf(const QWidget* root) {
+QStringList WindowTexts(const QWidget* root) {
     QStringList texts;
     const auto add = [&texts](const QObject* object, const char* what, const QString& text) {
         if (!text.isEmpty()) {

@@ -16,7 +16,7 @@ class TMainForm;
 // changes, one line each with the widget's object name: captions, labels,
 // titles, tabs, list items, menus, table captions, and what assistive tools
 // read.
-QStringList TextsOf(const QWidget* root);
+QStringList WindowTexts(const QWidget* root);
 // The lines of `texts` with a Russian letter in them.
 QStringList RussianIn(const QStringList& texts);
 

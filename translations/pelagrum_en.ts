@@ -467,6 +467,18 @@ The current log will be kept next to it.</translation>
 The entries with these dates were left as they were:
 </translation>
     </message>
+    <message>
+        <source>В выбранных записях нет значения %1: расход не рассчитать.</source>
+        <translation>The selected entries have no %1 value: consumption cannot be worked out.</translation>
+    </message>
+    <message>
+        <source>%1 за этот период вырос (%2 → %3 %4): расход не рассчитать.</source>
+        <translation>%1 rose over this period (%2 → %3 %4): consumption cannot be worked out.</translation>
+    </message>
+    <message>
+        <source>Перенести в «Препараты»</source>
+        <translation>Send to “Products”</translation>
+    </message>
 </context>
 <context>
     <name>JournalImport</name>
@@ -630,6 +642,14 @@ Looked in:
     <message>
         <source>%1 за %2 сут. (%3) больше, чем принимает поле страницы «Расход (Баллинг)» (до %4): выберите записи, между которыми прошло больше времени.</source>
         <translation>%1 over %2 days (%3) is more than the field of the “Consumption (Balling)” page accepts (up to %4): choose entries further apart in time.</translation>
+    </message>
+    <message>
+        <source>Нет страницы «Препараты».</source>
+        <translation>There is no “Products” page.</translation>
+    </message>
+    <message>
+        <source>Расход в сутки (%1) больше, чем принимает поле страницы «Препараты» (до %2): выберите записи, между которыми прошло больше времени.</source>
+        <translation>The daily consumption (%1) is more than the “Products” page’s field takes (up to %2): choose entries further apart in time.</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1500,311 @@ power (W):</translation>
     <message>
         <source>pCO2 воды ниже, чем CO2 воздуха: CO2 из воздуха снижает pH; поможет воздух с улицы или поглотитель CO2.</source>
         <translation>Water pCO2 is below the air CO2: CO2 from the air lowers pH; outdoor air or a CO2 scrubber will help.</translation>
+    </message>
+    <message>
+        <source>Текущее значение (%1):</source>
+        <translation>Current level (%1):</translation>
+    </message>
+    <message>
+        <source>Требуемое значение (%1):</source>
+        <translation>Target level (%1):</translation>
+    </message>
+    <message>
+        <source>Расход в сутки (%1):</source>
+        <translation>Daily consumption (%1):</translation>
+    </message>
+    <message>
+        <source>Не более в сутки (%1):</source>
+        <translation>Max. rise per day (%1):</translation>
+    </message>
+    <message>
+        <source>Кальций Ca</source>
+        <translation>Calcium Ca</translation>
+    </message>
+    <message>
+        <source>Щелочность KH</source>
+        <translation>Alkalinity KH</translation>
+    </message>
+    <message>
+        <source>Магний Mg</source>
+        <translation>Magnesium Mg</translation>
+    </message>
+    <message>
+        <source>г</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>мл</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <source>Порций в сутки:</source>
+        <translation>Doses per day:</translation>
+    </message>
+    <message>
+        <source>Всего (%1):</source>
+        <translation>Total (%1):</translation>
+    </message>
+    <message>
+        <source>Дней:</source>
+        <translation>Days:</translation>
+    </message>
+    <message>
+        <source>В сутки (%1):</source>
+        <translation>Per day (%1):</translation>
+    </message>
+    <message>
+        <source>За одну порцию (%1):</source>
+        <translation>Per dose (%1):</translation>
+    </message>
+    <message>
+        <source>Препарат:</source>
+        <translation>Product:</translation>
+    </message>
+    <message>
+        <source>Параметр:</source>
+        <translation>Parameter:</translation>
+    </message>
+    <message>
+        <source>Мои препараты...</source>
+        <translation>My products...</translation>
+    </message>
+    <message>
+        <source>Что рассчитать:</source>
+        <translation>Calculate:</translation>
+    </message>
+    <message>
+        <source>Поднять до цели</source>
+        <translation>Raise to target</translation>
+    </message>
+    <message>
+        <source>Возмещать расход</source>
+        <translation>Replace consumption</translation>
+    </message>
+    <message>
+        <source>Заодно в сутки: %1 +%2 %3</source>
+        <translation>Also per day: %1 +%2 %3</translation>
+    </message>
+    <message>
+        <source>Расход больше допустимого суточного подъема: проверьте тесты.</source>
+        <translation>Consumption exceeds the safe daily rise: check your tests.</translation>
+    </message>
+    <message>
+        <source>Свои препараты не прочитаны: %1.
+Файл: %2
+
+Файл оставлен как есть; встроенные препараты доступны.</source>
+        <translation>Your products were not read: %1.
+File: %2
+
+The file was left as it is; the built-in products are available.</translation>
+    </message>
+    <message>
+        <source>Файл препаратов не записан: %1.
+Файл: %2</source>
+        <translation>The products file was not written: %1.
+File: %2</translation>
+    </message>
+    <message>
+        <source>Препараты</source>
+        <translation>Products</translation>
+    </message>
+</context>
+<context>
+    <name>ProductEditForm</name>
+    <message>
+        <source>Доза (мл, г):</source>
+        <translation>Dose (ml, g):</translation>
+    </message>
+    <message>
+        <source>Поднимает на:</source>
+        <translation>Raises by:</translation>
+    </message>
+    <message>
+        <source>В объеме (л.):</source>
+        <translation>In volume (l):</translation>
+    </message>
+    <message>
+        <source>Препарат</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Жидкость (мл)</source>
+        <translation>Liquid (ml)</translation>
+    </message>
+    <message>
+        <source>Порошок (г)</source>
+        <translation>Powder (g)</translation>
+    </message>
+    <message>
+        <source>Название:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Форма:</source>
+        <translation>Form:</translation>
+    </message>
+    <message>
+        <source>Действие %1</source>
+        <translation>Effect %1</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Параметр:</source>
+        <translation>Parameter:</translation>
+    </message>
+    <message>
+        <source>Введите название препарата.</source>
+        <translation>Enter the product’s name.</translation>
+    </message>
+    <message>
+        <source>Препарат «%1» уже есть: выберите другое название.</source>
+        <translation>There is already a product “%1”: choose another name.</translation>
+    </message>
+    <message>
+        <source>Действие %1: доза, подъем и объем должны быть больше нуля.</source>
+        <translation>Effect %1: the dose, the rise and the volume must be greater than zero.</translation>
+    </message>
+</context>
+<context>
+    <name>Products</name>
+    <message>
+        <source>Раствор 1 Баллинга (CaCl2 безводный)</source>
+        <translation>Balling solution 1 (anhydrous CaCl2)</translation>
+    </message>
+    <message>
+        <source>Раствор 1 Баллинга (CaCl2+2H2O)</source>
+        <translation>Balling solution 1 (CaCl2·2H2O)</translation>
+    </message>
+    <message>
+        <source>Раствор 1 Баллинга (CaCl2+6H2O)</source>
+        <translation>Balling solution 1 (CaCl2·6H2O)</translation>
+    </message>
+    <message>
+        <source>Раствор 2 Баллинга (NaHCO3)</source>
+        <translation>Balling solution 2 (NaHCO3)</translation>
+    </message>
+    <message>
+        <source>Раствор 2 Баллинга (Na2CO3)</source>
+        <translation>Balling solution 2 (Na2CO3)</translation>
+    </message>
+    <message>
+        <source>Хлорид кальция безводный CaCl2</source>
+        <translation>Calcium chloride, anhydrous CaCl2</translation>
+    </message>
+    <message>
+        <source>Хлорид кальция CaCl2+2H2O</source>
+        <translation>Calcium chloride dihydrate CaCl2·2H2O</translation>
+    </message>
+    <message>
+        <source>Сода пищевая NaHCO3</source>
+        <translation>Baking soda NaHCO3</translation>
+    </message>
+    <message>
+        <source>Сода стиральная Na2CO3</source>
+        <translation>Soda ash Na2CO3</translation>
+    </message>
+    <message>
+        <source>Хлорид магния MgCl2+6H2O</source>
+        <translation>Magnesium chloride MgCl2·6H2O</translation>
+    </message>
+    <message>
+        <source>Сульфат магния MgSO4+7H2O</source>
+        <translation>Magnesium sulfate MgSO4·7H2O</translation>
+    </message>
+    <message>
+        <source>препарат %1</source>
+        <translation>product %1</translation>
+    </message>
+    <message>
+        <source>не объект</source>
+        <translation>not an object</translation>
+    </message>
+    <message>
+        <source>повторяет id «%1»</source>
+        <translation>repeats the id “%1”</translation>
+    </message>
+    <message>
+        <source>нет текста «%1»</source>
+        <translation>no text “%1”</translation>
+    </message>
+    <message>
+        <source>«%1» не положительное число</source>
+        <translation>“%1” is not a positive number</translation>
+    </message>
+    <message>
+        <source>форма «%1» не ml и не g</source>
+        <translation>form “%1” is neither ml nor g</translation>
+    </message>
+    <message>
+        <source>не 1-%1 действия</source>
+        <translation>not 1 to %1 effects</translation>
+    </message>
+    <message>
+        <source>действие не объект</source>
+        <translation>an effect is not an object</translation>
+    </message>
+    <message>
+        <source>параметр «%1» не Ca, KH или Mg</source>
+        <translation>parameter “%1” is not Ca, KH or Mg</translation>
+    </message>
+    <message>
+        <source>это не JSON (%1)</source>
+        <translation>it is not JSON (%1)</translation>
+    </message>
+    <message>
+        <source>в нем нет объекта JSON</source>
+        <translation>it holds no JSON object</translation>
+    </message>
+    <message>
+        <source>нет номера формата (formatVersion)</source>
+        <translation>no format number (formatVersion)</translation>
+    </message>
+    <message>
+        <source>он записан более поздней версией программы (формат %1, эта версия читает формат %2)</source>
+        <translation>it was written by a later version of the program (format %1, this version reads format %2)</translation>
+    </message>
+    <message>
+        <source>нет списка препаратов (products)</source>
+        <translation>no list of products (products)</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>он больше 1 МБ</source>
+        <translation>it is larger than 1 MB</translation>
+    </message>
+    <message>
+        <source>он не читается (%1)</source>
+        <translation>it cannot be read (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ProductsForm</name>
+    <message>
+        <source>Мои препараты</source>
+        <translation>My products</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Изменить</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Удалить препарат «%1»?</source>
+        <translation>Delete the product “%1”?</translation>
     </message>
 </context>
 <context>

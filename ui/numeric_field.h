@@ -4,6 +4,11 @@
 
 class SpinButton;
 
+// The property of a field that a page disables while another of its modes is
+// chosen but that still holds the user's value, not one a choice set: the
+// remembered inputs put its value back as they do an enabled field's.
+inline constexpr char kHoldsUserValueProperty[] = "holdsUserValue";
+
 // A numeric input with spin arrows. Its text is the only store of its value:
 // value() parses the text, setValue() clamps and writes it. textChanged is the
 // field's change notification.

@@ -33,10 +33,10 @@ struct ValueFieldSpec {
     const char* label;  // %1: the parameter's unit
 };
 const ValueFieldSpec kValueFields[kValueFieldCount] = {
-    {"ProductCurrentEdit", "Текущее значение (%1):"},
-    {"ProductTargetEdit", "Требуемое значение (%1):"},
-    {"ProductDailyEdit", "Расход в сутки (%1):"},
-    {"ProductMaxDailyEdit", "Не более в сутки (%1):"},
+    {"ProductCurrentEdit", QT_TRANSLATE_NOOP("Pages", "Текущее значение (%1):")},
+    {"ProductTargetEdit", QT_TRANSLATE_NOOP("Pages", "Требуемое значение (%1):")},
+    {"ProductDailyEdit", QT_TRANSLATE_NOOP("Pages", "Расход в сутки (%1):")},
+    {"ProductMaxDailyEdit", QT_TRANSLATE_NOOP("Pages", "Не более в сутки (%1):")},
 };
 
 // A value field's default and limits for one parameter.
@@ -73,21 +73,34 @@ const ParameterRules& RulesOf(DosedParameter parameter) {
     return kParameterRules[0];
 }
 
-QString ParameterCaption(DosedParameter parameter) {
+// The parameter as its list shows it.
+UiText ParameterCaption(DosedParameter parameter) {
     switch (parameter) {
         case DosedParameter::Calcium:
-            return QStringLiteral("Кальций Ca");
+            return PageText(QT_TRANSLATE_NOOP("Pages", "Кальций Ca"));
         case DosedParameter::Kh:
-            return QStringLiteral("Щелочность KH");
+            return PageText(QT_TRANSLATE_NOOP("Pages", "Щелочность KH"));
         case DosedParameter::Magnesium:
-            return QStringLiteral("Магний Mg");
+            return PageText(QT_TRANSLATE_NOOP("Pages", "Магний Mg"));
     }
     return {};
 }
 
-const NumericSpec kVolume = {
-    "ProductVolumeEdit", "Объем воды (л.):", kInteger, 500, 0, 1000000, 10};
-const NumericSpec kPortions = {"ProductPortionsEdit", "Порций в сутки:", kInteger, 1, 1, 48, 1};
+// The unit of the product's amounts.
+QString AmountUnit(const Product* product) {
+    return product && product->powder ? PageText(QT_TRANSLATE_NOOP("Pages", "г")).translated()
+                                      : PageText(QT_TRANSLATE_NOOP("Pages", "мл")).translated();
+}
+
+const NumericSpec kVolume = {"ProductVolumeEdit",
+                             QT_TRANSLATE_NOOP("Pages", "Объем воды (л.):"),
+                             kInteger,
+                             500,
+                             0,
+                             1000000,
+                             10};
+const NumericSpec kPortions = {
+    "ProductPortionsEdit", QT_TRANSLATE_NOOP("Pages", "Порций в сутки:"), kInteger, 1, 1, 48, 1};
 
 enum Result { Total, Days, PerDay, PerPortion, kResultCount };
 struct ResultSpecOfPage {
@@ -96,10 +109,10 @@ struct ResultSpecOfPage {
     ResultFormat format;
 };
 const ResultSpecOfPage kResults[kResultCount] = {
-    {"ProductTotalResult", "Всего (%1):", {1}},
-    {"ProductDaysResult", "Дней:", {0, true}},
-    {"ProductPerDayResult", "В сутки (%1):", {1}},
-    {"ProductPerPortionResult", "За одну порцию (%1):", {2}},
+    {"ProductTotalResult", QT_TRANSLATE_NOOP("Pages", "Всего (%1):"), {1}},
+    {"ProductDaysResult", QT_TRANSLATE_NOOP("Pages", "Дней:"), {0, true}},
+    {"ProductPerDayResult", QT_TRANSLATE_NOOP("Pages", "В сутки (%1):"), {1}},
+    {"ProductPerPortionResult", QT_TRANSLATE_NOOP("Pages", "За одну порцию (%1):"), {2}},
 };
 
 // The data role of the parameter an item of the parameter list stands for.
@@ -121,6 +134,11 @@ private:
     void followProduct();
     void followParameter(bool putDefaults);
     void followMode();
+    // The texts that depend on the product and the parameter, in the
+    // interface's language.
+    void setLabels();
+    // The lines under the results, from what the last calculation found.
+    void showNotes();
     void empty();
     void calculate();
     void editProducts();
@@ -140,6 +158,10 @@ private:
     std::array<QLabel*, kResultCount> resultLabels_{};
     QLabel* sideEffects_ = nullptr;
     QLabel* warning_ = nullptr;
+    // What the lines under the results say: the other effects' rises per day
+    // and whether the consumption is beyond the daily limit.
+    std::vector<std::pair<DosedParameter, long double>> sideRises_;
+    bool overLimit_ = false;
     // The parameter whose rules the value fields have.
     std::optional<DosedParameter> shown_;
     QPointer<ProductsForm> form_;  // the products window while it is open
@@ -151,20 +173,24 @@ ProductDosePage::ProductDosePage(QWidget* page) : QObject(page), page_(page) {
 
     products_ = new QComboBox(column.column());
     products_->setObjectName(QStringLiteral("ProductCombo"));
-    column.addWidget(MakeFieldLabel(QStringLiteral("Препарат:"), products_, column.column()));
+    column.addWidget(MakeFieldLabel(PageText(QT_TRANSLATE_NOOP("Pages", "Препарат:")), products_,
+                                    column.column()));
     column.addWidget(products_);
     parameters_ = new QComboBox(column.column());
     parameters_->setObjectName(QStringLiteral("ProductParamCombo"));
-    column.addWidget(MakeFieldLabel(QStringLiteral("Параметр:"), parameters_, column.column()));
+    column.addWidget(MakeFieldLabel(PageText(QT_TRANSLATE_NOOP("Pages", "Параметр:")), parameters_,
+                                    column.column()));
     column.addWidget(parameters_);
     column.layout()->addSpacing(4);
     QPushButton* edit =
-        MakeButton("ProductEditButton", QStringLiteral("Мои препараты..."), column.column());
+        MakeButton("ProductEditButton", PageText(QT_TRANSLATE_NOOP("Pages", "Мои препараты...")),
+                   column.column());
     column.addWidget(edit);
     column.layout()->addSpacing(8);
     const QList<QRadioButton*> modes = column.addOptions(
-        QStringLiteral("Что рассчитать:"), {{"ProductRaiseRadio", "Поднять до цели", true},
-                                            {"ProductDailyRadio", "Возмещать расход"}});
+        QT_TRANSLATE_NOOP("Pages", "Что рассчитать:"),
+        {{"ProductRaiseRadio", QT_TRANSLATE_NOOP("Pages", "Поднять до цели"), true},
+         {"ProductDailyRadio", QT_TRANSLATE_NOOP("Pages", "Возмещать расход")}});
     raise_ = modes[0];
     daily_ = modes[1];
 
@@ -172,6 +198,10 @@ ProductDosePage::ProductDosePage(QWidget* page) : QObject(page), page_(page) {
     for (int i = 0; i < kValueFieldCount; ++i) {
         const NumericSpec spec = {kValueFields[i].name, "", kInteger, 0, 0, 0, 1};
         values_[i] = column.addField(spec, &valueLabels_[i]);
+    }
+    // The fields of the mode not chosen keep the user's values.
+    for (int i : {Current, Target, Daily}) {
+        values_[i]->setProperty(kHoldsUserValueProperty, true);
     }
     volume_ = column.addField(kVolume);
     portions_ = column.addField(kPortions);
@@ -227,13 +257,17 @@ ProductDosePage::ProductDosePage(QWidget* page) : QObject(page), page_(page) {
         OnInputChange(field, this, [this] { empty(); });
     }
     connect(edit, &QPushButton::clicked, this, [this] { editProducts(); });
+    OnLanguageChange(this, [this] {
+        setLabels();
+        showNotes();
+    });
     OnCalculate(calculateButton, this, [this] { calculate(); });
 }
 
 void ProductDosePage::fillProducts(const QString& chosenId) {
     products_->clear();
     auto add = [this](const Product& product) {
-        products_->addItem(product.name);
+        products_->addItem(ShownName(product));
         products_->setItemData(products_->count() - 1, product.id, kListItemKeyRole);
     };
     for (const Product& product : BuiltInProducts()) {
@@ -273,7 +307,7 @@ void ProductDosePage::followProduct() {
         for (const ProductEffect& effect : chosen->effects) {
             const QString key = ParameterName(effect.parameter);
             if (parameters_->findData(key, kListItemKeyRole) < 0) {
-                parameters_->addItem(ParameterCaption(effect.parameter));
+                parameters_->addItem(QString());
                 parameters_->setItemData(parameters_->count() - 1, key, kListItemKeyRole);
                 parameters_->setItemData(parameters_->count() - 1,
                                          static_cast<int>(effect.parameter), kParameterRole);
@@ -283,16 +317,42 @@ void ProductDosePage::followProduct() {
     const int kept = parameters_->findData(before, kListItemKeyRole);
     parameters_->setCurrentIndex(kept >= 0 ? kept : 0);
     parameters_->setEnabled(parameters_->count() > 1);
-    const QString unit = chosen && chosen->powder ? QStringLiteral("г") : QStringLiteral("мл");
+    followParameter(shown_ != parameter());
+    setLabels();
+}
+
+void ProductDosePage::setLabels() {
+    for (int i = 0; i < products_->count(); ++i) {
+        const QString id = products_->itemData(i, kListItemKeyRole).toString();
+        for (const Product& product : BuiltInProducts()) {
+            if (product.id == id) {
+                products_->setItemText(i, ShownName(product));
+            }
+        }
+    }
+    for (int i = 0; i < parameters_->count(); ++i) {
+        parameters_->setItemText(
+            i, ParameterCaption(
+                   static_cast<DosedParameter>(parameters_->itemData(i, kParameterRole).toInt()))
+                   .translated());
+    }
+    const QString unit = AmountUnit(product());
     for (int i = 0; i < kResultCount; ++i) {
-        QString label = QString::fromUtf8(kResults[i].label);
+        QString label = PageText(kResults[i].label).translated();
         if (label.contains(QLatin1String("%1"))) {
             label = label.arg(unit);
         }
         resultLabels_[i]->setText(label);
         results_[i]->setAccessibleName(label);
     }
-    followParameter(shown_ != parameter());
+    if (shown_) {
+        for (int i = 0; i < kValueFieldCount; ++i) {
+            const QString label =
+                PageText(kValueFields[i].label).translated().arg(ParameterUnit(*shown_));
+            valueLabels_[i]->setText(label);
+            values_[i]->setAccessibleName(label);
+        }
+    }
 }
 
 void ProductDosePage::followParameter(bool putDefaults) {
@@ -315,11 +375,9 @@ void ProductDosePage::followParameter(bool putDefaults) {
             // The text of another unit may read the same: written anew.
             field->setText(field->textFor(rule.value));
         }
-        const QString label = QString::fromUtf8(kValueFields[i].label).arg(ParameterUnit(now));
-        valueLabels_[i]->setText(label);
-        field->setAccessibleName(label);
     }
     shown_ = now;
+    setLabels();
 }
 
 void ProductDosePage::followMode() {
@@ -338,8 +396,26 @@ void ProductDosePage::followMode() {
 
 void ProductDosePage::empty() {
     EmptyResults(results_);
-    sideEffects_->clear();
-    warning_->clear();
+    sideRises_.clear();
+    overLimit_ = false;
+    showNotes();
+}
+
+void ProductDosePage::showNotes() {
+    QStringList sides;
+    for (const auto& [other, rise] : sideRises_) {
+        sides << PageText(QT_TRANSLATE_NOOP("Pages", "Заодно в сутки: %1 +%2 %3"))
+                     .translated()
+                     .arg(ParameterName(other), FormatFixedText(rise, 8, ParameterDecimals(other)),
+                          ParameterUnit(other));
+    }
+    sideEffects_->setText(sides.join(u'\n'));
+    warning_->setText(
+        overLimit_ ? PageText(QT_TRANSLATE_NOOP(
+                                  "Pages",
+                                  "Расход больше допустимого суточного подъема: проверьте тесты."))
+                         .translated()
+                   : QString());
 }
 
 void ProductDosePage::calculate() {
@@ -357,6 +433,8 @@ void ProductDosePage::calculate() {
     if (!effect) {
         return;
     }
+    sideRises_.clear();
+    overLimit_ = false;
     const long double volume = volume_->value();
     const long double portions = portions_->value();
     const long double maxDaily = values_[MaxDaily]->value();
@@ -369,32 +447,33 @@ void ProductDosePage::calculate() {
     } else {
         const long double daily = values_[Daily]->value();
         dose = ConsumptionDose(*effect, daily, volume, portions);
-        warning_->setText(
-            ExceedsDailyLimit(now, daily, maxDaily)
-                ? QStringLiteral("Расход больше допустимого суточного подъема: проверьте тесты.")
-                : QString());
+        overLimit_ = ExceedsDailyLimit(now, daily, maxDaily);
     }
     WriteResult(results_[PerDay], dose.perDay, kResults[PerDay].format);
     WriteResult(results_[PerPortion], dose.perPortion, kResults[PerPortion].format);
-    QStringList sides;
     for (const ProductEffect& other : chosen->effects) {
         if (&other != effect) {
-            sides << QStringLiteral("Заодно в сутки: %1 +%2 %3")
-                         .arg(ParameterName(other.parameter),
-                              FormatFixedText(SideEffectRise(other, dose.perDay, volume), 8,
-                                              ParameterDecimals(other.parameter)),
-                              ParameterUnit(other.parameter));
+            sideRises_.emplace_back(other.parameter, SideEffectRise(other, dose.perDay, volume));
         }
     }
-    sideEffects_->setText(sides.join(u'\n'));
+    showNotes();
 }
 
 void ProductDosePage::editProducts() {
-    const QString problem = UserProductsProblem();
+    QString problem = UserProductsProblem();
     if (!problem.isEmpty()) {
-        ShowWarningMessage(QStringLiteral("Свои препараты не прочитаны: %1.\nФайл: %2\n\nФайл "
-                                          "оставлен как есть; встроенные препараты доступны.")
-                               .arg(problem, QDir::toNativeSeparators(UserProductsFile())));
+        // Read again only to say what is wrong in the interface's language
+        // now; the file stays as it is.
+        const QString again = ReadProductsFile(UserProductsFile()).problem;
+        if (!again.isEmpty()) {
+            problem = again;
+        }
+        ShowWarningMessage(
+            PageText(QT_TRANSLATE_NOOP("Pages",
+                                       "Свои препараты не прочитаны: %1.\nФайл: %2\n\nФайл "
+                                       "оставлен как есть; встроенные препараты доступны."))
+                .translated()
+                .arg(problem, QDir::toNativeSeparators(UserProductsFile())));
         return;
     }
     // Window-modal and without an event loop of its own: the page goes on
@@ -416,8 +495,10 @@ void ProductDosePage::saveProducts(const std::vector<Product>& products) {
     }
     const QString error = SaveUserProducts(products);
     if (!error.isEmpty()) {
-        ShowWarningMessage(QStringLiteral("Файл препаратов не записан: %1.\nФайл: %2")
-                               .arg(error, QDir::toNativeSeparators(UserProductsFile())));
+        ShowWarningMessage(
+            PageText(QT_TRANSLATE_NOOP("Pages", "Файл препаратов не записан: %1.\nФайл: %2"))
+                .translated()
+                .arg(error, QDir::toNativeSeparators(UserProductsFile())));
         return;
     }
     fillProducts(products_->currentData(kListItemKeyRole).toString());

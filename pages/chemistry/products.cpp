@@ -1,5 +1,6 @@
 #include "products.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,8 +14,30 @@
 #include <optional>
 
 #include "calc/number_text.h"
+#include "ui/interface_text.h"
 
 namespace {
+
+// A text of the products' problems in the interface's language.
+QString ProblemText(const char* source) {
+    return UiText{"Products", source}.translated();
+}
+
+// The built-in products' names, which products.json holds, for the
+// translations to find them; ShownName shows them translated.
+[[maybe_unused]] const char* const kBuiltInNames[] = {
+    QT_TRANSLATE_NOOP("Products", "Раствор 1 Баллинга (CaCl2 безводный)"),
+    QT_TRANSLATE_NOOP("Products", "Раствор 1 Баллинга (CaCl2+2H2O)"),
+    QT_TRANSLATE_NOOP("Products", "Раствор 1 Баллинга (CaCl2+6H2O)"),
+    QT_TRANSLATE_NOOP("Products", "Раствор 2 Баллинга (NaHCO3)"),
+    QT_TRANSLATE_NOOP("Products", "Раствор 2 Баллинга (Na2CO3)"),
+    QT_TRANSLATE_NOOP("Products", "Хлорид кальция безводный CaCl2"),
+    QT_TRANSLATE_NOOP("Products", "Хлорид кальция CaCl2+2H2O"),
+    QT_TRANSLATE_NOOP("Products", "Сода пищевая NaHCO3"),
+    QT_TRANSLATE_NOOP("Products", "Сода стиральная Na2CO3"),
+    QT_TRANSLATE_NOOP("Products", "Хлорид магния MgCl2+6H2O"),
+    QT_TRANSLATE_NOOP("Products", "Сульфат магния MgSO4+7H2O"),
+};
 
 struct ParameterKey {
     DosedParameter parameter;
@@ -40,14 +63,15 @@ public:
     std::vector<Product> read(const QJsonArray& list) {
         std::vector<Product> products;
         for (qsizetype i = 0; i < list.size(); ++i) {
-            place_ = QStringLiteral("препарат %1").arg(i + 1);
+            place_ = ProblemText(QT_TRANSLATE_NOOP("Products", "препарат %1")).arg(i + 1);
             if (!list[i].isObject()) {
-                fail(QStringLiteral("не объект"));
+                fail(ProblemText(QT_TRANSLATE_NOOP("Products", "не объект")));
             }
             products.push_back(product(list[i].toObject()));
             for (std::size_t j = 0; j + 1 < products.size(); ++j) {
                 if (products[j].id == products.back().id) {
-                    fail(QStringLiteral("повторяет id «%1»").arg(products.back().id));
+                    fail(ProblemText(QT_TRANSLATE_NOOP("Products", "повторяет id «%1»"))
+                             .arg(products.back().id));
                 }
             }
         }
@@ -62,7 +86,8 @@ private:
     QString text(const QJsonObject& object, const char* key) const {
         const QJsonValue value = object.value(QLatin1String(key));
         if (!value.isString() || value.toString().trimmed().isEmpty()) {
-            fail(QStringLiteral("нет текста «%1»").arg(QLatin1String(key)));
+            fail(ProblemText(QT_TRANSLATE_NOOP("Products", "нет текста «%1»"))
+                     .arg(QLatin1String(key)));
         }
         return value.toString();
     }
@@ -71,7 +96,8 @@ private:
         const QJsonValue value = object.value(QLatin1String(key));
         if (!value.isDouble() || !std::isfinite(value.toDouble()) || value.toDouble() <= 0 ||
             value.toDouble() > 1e9) {
-            fail(QStringLiteral("«%1» не положительное число").arg(QLatin1String(key)));
+            fail(ProblemText(QT_TRANSLATE_NOOP("Products", "«%1» не положительное число"))
+                     .arg(QLatin1String(key)));
         }
         return Extended(value.toDouble());
     }
@@ -82,17 +108,18 @@ private:
         product.name = text(object, "name");
         const QString form = text(object, "form");
         if (form != u"ml" && form != u"g") {
-            fail(QStringLiteral("форма «%1» не ml и не g").arg(form));
+            fail(ProblemText(QT_TRANSLATE_NOOP("Products", "форма «%1» не ml и не g")).arg(form));
         }
         product.powder = form == u"g";
         const QJsonValue effects = object.value(QLatin1String("effects"));
         if (!effects.isArray() || effects.toArray().isEmpty() ||
             effects.toArray().size() > kMostProductEffects) {
-            fail(QStringLiteral("не 1-%1 действия").arg(kMostProductEffects));
+            fail(ProblemText(QT_TRANSLATE_NOOP("Products", "не 1-%1 действия"))
+                     .arg(kMostProductEffects));
         }
         for (const QJsonValue& value : effects.toArray()) {
             if (!value.isObject()) {
-                fail(QStringLiteral("действие не объект"));
+                fail(ProblemText(QT_TRANSLATE_NOOP("Products", "действие не объект")));
             }
             const QJsonObject effectObject = value.toObject();
             ProductEffect effect;
@@ -105,7 +132,8 @@ private:
                 }
             }
             if (!known) {
-                fail(QStringLiteral("параметр «%1» не Ca, KH или Mg").arg(parameter));
+                fail(ProblemText(QT_TRANSLATE_NOOP("Products", "параметр «%1» не Ca, KH или Mg"))
+                         .arg(parameter));
             }
             effect.dose = positive(effectObject, "dose");
             effect.rise = positive(effectObject, "rise");
@@ -157,27 +185,32 @@ ProductsFile ProductsFromJson(const QByteArray& json) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (document.isNull()) {
-        return {{}, QStringLiteral("это не JSON (%1)").arg(error.errorString())};
+        return {{},
+                ProblemText(QT_TRANSLATE_NOOP("Products", "это не JSON (%1)"))
+                    .arg(error.errorString())};
     }
     if (!document.isObject()) {
-        return {{}, QStringLiteral("в нем нет объекта JSON")};
+        return {{}, ProblemText(QT_TRANSLATE_NOOP("Products", "в нем нет объекта JSON"))};
     }
     const QJsonObject root = document.object();
     const QJsonValue version = root.value(QLatin1String("formatVersion"));
     if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) ||
         version.toDouble() < 1) {
-        return {{}, QStringLiteral("нет номера формата (formatVersion)")};
+        return {{},
+                ProblemText(QT_TRANSLATE_NOOP("Products", "нет номера формата (formatVersion)"))};
     }
     if (version.toDouble() > kProductsFormatVersion) {
         return {{},
-                QStringLiteral("он записан более поздней версией программы (формат %1, эта "
-                               "версия читает формат %2)")
+                ProblemText(
+                    QT_TRANSLATE_NOOP("Products",
+                                      "он записан более поздней версией программы (формат %1, эта "
+                                      "версия читает формат %2)"))
                     .arg(version.toDouble())
                     .arg(kProductsFormatVersion)};
     }
     const QJsonValue list = root.value(QLatin1String("products"));
     if (!list.isArray()) {
-        return {{}, QStringLiteral("нет списка препаратов (products)")};
+        return {{}, ProblemText(QT_TRANSLATE_NOOP("Products", "нет списка препаратов (products)"))};
     }
     try {
         return {Reader().read(list.toArray()), {}};
@@ -212,20 +245,31 @@ ProductsFile ReadProductsFile(const QString& path) {
     }
     // Only a regular file is opened: a FIFO would block the program.
     if (!info.isFile()) {
-        return {{}, QStringLiteral("это не обычный файл")};
+        return {{}, ProblemText(QT_TRANSLATE_NOOP("Products", "это не обычный файл"))};
     }
     if (info.size() > kMostProductsFileSize) {
-        return {{}, QStringLiteral("он больше 1 МБ")};
+        return {{}, ProblemText(QT_TRANSLATE_NOOP("Products", "он больше 1 МБ"))};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return {{}, QStringLiteral("он не читается (%1)").arg(file.errorString())};
+        return {{},
+                ProblemText(QT_TRANSLATE_NOOP("Products", "он не читается (%1)"))
+                    .arg(file.errorString())};
     }
     const QByteArray json = file.read(kMostProductsFileSize + 1);
     if (json.size() > kMostProductsFileSize) {
-        return {{}, QStringLiteral("он больше 1 МБ")};
+        return {{}, ProblemText(QT_TRANSLATE_NOOP("Products", "он больше 1 МБ"))};
     }
     return ProductsFromJson(json);
+}
+
+QString ShownName(const Product& product) {
+    for (const Product& builtIn : BuiltInProducts()) {
+        if (builtIn.id == product.id) {
+            return QCoreApplication::translate("Products", product.name.toUtf8().constData());
+        }
+    }
+    return product.name;
 }
 
 const std::vector<Product>& BuiltInProducts() {

@@ -31,6 +31,10 @@ inline constexpr qint64 kMostProductsFileSize = 1 << 20;
 QString ParameterName(DosedParameter parameter);  // "Ca", "KH", "Mg"
 QString ParameterUnit(DosedParameter parameter);  // "ppm", "°dKH"
 
+// The name the page shows: a built-in product's in the interface's language,
+// the user's own as written.
+QString ShownName(const Product& product);
+
 // The products that come with the program, in the order the page lists them.
 const std::vector<Product>& BuiltInProducts();
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/interface_text.h"
 #include "ui/messages.h"
 #include "ui/page_builder.h"
 
@@ -26,21 +27,43 @@ QString ParameterItem(DosedParameter parameter) {
            QLatin1Char(')');
 }
 
-const NumericSpec kDose = {"ProductEffectDoseEdit", "Доза (мл, г):", kFloat, 1, 0, 100000, 1, 5};
-const NumericSpec kRise = {"ProductEffectRiseEdit", "Поднимает на:", kFloat, 1, 0, 10000, 1, 3};
-const NumericSpec kVolume = {
-    "ProductEffectVolumeEdit", "В объеме (л.):", kFloat, 100, 0, 1000000, 10, 1};
+const NumericSpec kDose = {"ProductEffectDoseEdit",
+                           QT_TRANSLATE_NOOP("ProductEditForm", "Доза (мл, г):"),
+                           kFloat,
+                           1,
+                           0,
+                           100000,
+                           1,
+                           5};
+const NumericSpec kRise = {"ProductEffectRiseEdit",
+                           QT_TRANSLATE_NOOP("ProductEditForm", "Поднимает на:"),
+                           kFloat,
+                           1,
+                           0,
+                           10000,
+                           1,
+                           3};
+const NumericSpec kVolume = {"ProductEffectVolumeEdit",
+                             QT_TRANSLATE_NOOP("ProductEditForm", "В объеме (л.):"),
+                             kFloat,
+                             100,
+                             0,
+                             1000000,
+                             10,
+                             1};
 
 }  // namespace
 
 ProductsForm::ProductsForm(std::vector<Product> products, QWidget* parent)
     : QDialog(parent), products_(std::move(products)), list_(new QListWidget(this)) {
     setObjectName(QStringLiteral("ProductsForm"));
-    setWindowTitle(QStringLiteral("Мои препараты"));
+    KeepWindowTitle(this, UI_TEXT("ProductsForm", "Мои препараты"));
     list_->setObjectName(QStringLiteral("ProductsList"));
-    QPushButton* add = MakeButton("ProductAddButton", QStringLiteral("Добавить"), this);
-    QPushButton* change = MakeButton("ProductChangeButton", QStringLiteral("Изменить"), this);
-    QPushButton* remove = MakeButton("ProductDeleteButton", QStringLiteral("Удалить"), this);
+    QPushButton* add = MakeButton("ProductAddButton", UI_TEXT("ProductsForm", "Добавить"), this);
+    QPushButton* change =
+        MakeButton("ProductChangeButton", UI_TEXT("ProductsForm", "Изменить"), this);
+    QPushButton* remove =
+        MakeButton("ProductDeleteButton", UI_TEXT("ProductsForm", "Удалить"), this);
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {add, change, remove}) {
         buttons->addWidget(button);
@@ -126,7 +149,8 @@ void ProductsForm::edit(int row, const Product& product) {
 
 void ProductsForm::remove() {
     const int row = list_->currentRow();
-    if (row < 0 || !AskYesNo(QStringLiteral("Удалить препарат «%1»?")
+    if (row < 0 || !AskYesNo(UI_TEXT("ProductsForm", "Удалить препарат «%1»?")
+                                 .translated()
                                  .arg(products_[static_cast<std::size_t>(row)].name),
                              this)) {
         return;
@@ -143,29 +167,34 @@ ProductEditForm::ProductEditForm(const Product& product, const QStringList& take
       name_(new QLineEdit(product.name, this)),
       form_(new QComboBox(this)) {
     setObjectName(QStringLiteral("ProductEditForm"));
-    setWindowTitle(QStringLiteral("Препарат"));
+    KeepWindowTitle(this, UI_TEXT("ProductEditForm", "Препарат"));
     name_->setObjectName(QStringLiteral("ProductNameEdit"));
     name_->setMaxLength(100);
     form_->setObjectName(QStringLiteral("ProductFormCombo"));
-    form_->addItem(QStringLiteral("Жидкость (мл)"));
-    form_->addItem(QStringLiteral("Порошок (г)"));
+    form_->addItem(QString());
+    form_->addItem(QString());
+    KeepItemText(form_, 0, UI_TEXT("ProductEditForm", "Жидкость (мл)"));
+    KeepItemText(form_, 1, UI_TEXT("ProductEditForm", "Порошок (г)"));
     form_->setCurrentIndex(product.powder ? 1 : 0);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MakeFieldLabel(QStringLiteral("Название:"), name_, this));
+    layout->addWidget(MakeFieldLabel(UI_TEXT("ProductEditForm", "Название:"), name_, this));
     layout->addWidget(name_);
-    layout->addWidget(MakeFieldLabel(QStringLiteral("Форма:"), form_, this));
+    layout->addWidget(MakeFieldLabel(UI_TEXT("ProductEditForm", "Форма:"), form_, this));
     layout->addWidget(form_);
     for (int i = 0; i < kMostProductEffects; ++i) {
         // Each effect's widgets in a box of its own: the same names in each.
-        auto* box = new QGroupBox(QStringLiteral("Действие %1").arg(i + 1), this);
+        auto* box = new QGroupBox(this);
+        KeepText(box, QStringLiteral("title"), UI_TEXT("ProductEditForm", "Действие %1"),
+                 [box, i](const QString& text) { box->setTitle(text.arg(i + 1)); });
         box->setObjectName(QStringLiteral("ProductEffect%1").arg(i + 1));
         auto* grid = new QGridLayout(box);
         EffectRow& row = effects_[static_cast<std::size_t>(i)];
         row.parameter = new QComboBox(box);
         row.parameter->setObjectName(QStringLiteral("ProductEffectParamCombo"));
         if (i > 0) {
-            row.parameter->addItem(QStringLiteral("нет"));
+            row.parameter->addItem(QString());
+            KeepItemText(row.parameter, 0, UI_TEXT("ProductEditForm", "нет"));
         }
         for (DosedParameter parameter : kParameters) {
             row.parameter->addItem(ParameterItem(parameter), static_cast<int>(parameter));
@@ -173,13 +202,15 @@ ProductEditForm::ProductEditForm(const Product& product, const QStringList& take
         row.dose = MakeNumericField(kDose, box);
         row.rise = MakeNumericField(kRise, box);
         row.volume = MakeNumericField(kVolume, box);
-        grid->addWidget(MakeFieldLabel(QStringLiteral("Параметр:"), row.parameter, box), 0, 0);
+        grid->addWidget(MakeFieldLabel(UI_TEXT("ProductEditForm", "Параметр:"), row.parameter, box),
+                        0, 0);
         grid->addWidget(row.parameter, 1, 0);
         const std::pair<NumericField*, const NumericSpec*> fields[] = {
             {row.dose, &kDose}, {row.rise, &kRise}, {row.volume, &kVolume}};
         int column = 1;
         for (const auto& [field, spec] : fields) {
-            grid->addWidget(MakeFieldLabel(QString::fromUtf8(spec->label), field, box), 0, column);
+            grid->addWidget(MakeFieldLabel(UiText{"ProductEditForm", spec->label}, field, box), 0,
+                            column);
             grid->addWidget(field, 1, column++);
         }
         const bool has = i < static_cast<int>(product.effects.size());
@@ -226,17 +257,19 @@ void ProductEditForm::accept() {
     const Product made = product();
     QString refusal;
     if (made.name.isEmpty()) {
-        refusal = QStringLiteral("Введите название препарата.");
+        refusal = UI_TEXT("ProductEditForm", "Введите название препарата.").translated();
     } else if (takenNames_.contains(made.name, Qt::CaseInsensitive)) {
-        refusal =
-            QStringLiteral("Препарат «%1» уже есть: выберите другое название.").arg(made.name);
+        refusal = UI_TEXT("ProductEditForm", "Препарат «%1» уже есть: выберите другое название.")
+                      .translated()
+                      .arg(made.name);
     } else {
         for (std::size_t i = 0; i < made.effects.size() && refusal.isEmpty(); ++i) {
             const ProductEffect& effect = made.effects[i];
             if (effect.dose <= 0 || effect.rise <= 0 || effect.volume <= 0) {
-                refusal =
-                    QStringLiteral("Действие %1: доза, подъем и объем должны быть больше нуля.")
-                        .arg(i + 1);
+                refusal = UI_TEXT("ProductEditForm",
+                                  "Действие %1: доза, подъем и объем должны быть больше нуля.")
+                              .translated()
+                              .arg(i + 1);
             }
         }
     }

@@ -24,58 +24,6 @@
 
 namespace {
 
-// Every text of `root`'s widgets that the interface's language changes, one
-// line each, with the widget's object name: captions, labels, titles, tabs,
-// list items, menus, and what assistive tools read.
-QStringList WindowTexts(const QWidget* root) {
-    QStringList texts;
-    const auto add = [&texts](const QObject* object, const char* what, const QString& text) {
-        if (!text.isEmpty()) {
-            texts
-                << QStringLiteral("%1 %2: %3").arg(object->objectName(), QLatin1String(what), text);
-        }
-    };
-    QList<QObject*> objects = root->findChildren<QObject*>();
-    objects.prepend(const_cast<QWidget*>(root));
-    for (const QObject* object : objects) {
-        // Qt's own parts of a widget (the tab bar's scroll arrows) speak Qt's
-        // language, which has texts of its own.
-        if (qobject_cast<const QTabBar*>(object->parent())) {
-            continue;
-        }
-        if (const auto* widget = qobject_cast<const QWidget*>(object)) {
-            add(widget, "title", widget->isWindow() ? widget->windowTitle() : QString());
-            add(widget, "name", widget->accessibleName());
-            add(widget, "description", widget->accessibleDescription());
-            add(widget, "tip", widget->toolTip());
-        }
-        if (const auto* label = qobject_cast<const QLabel*>(object)) {
-            add(label, "text", label->text());
-        } else if (const auto* button = qobject_cast<const QAbstractButton*>(object)) {
-            add(button, "text", button->text());
-        } else if (const auto* box = qobject_cast<const QGroupBox*>(object)) {
-            add(box, "title", box->title());
-        } else if (const auto* tabs = qobject_cast<const QTabWidget*>(object)) {
-            for (int i = 0; i < tabs->count(); ++i) {
-                add(tabs->widget(i), "tab", tabs->tabText(i));
-            }
-        } else if (const auto* list = qobject_cast<const QComboBox*>(object)) {
-            for (int i = 0; i < list->count(); ++i) {
-                add(list, "item", list->itemText(i));
-            }
-        } else if (const auto* painted = qobject_cast<const ShadowLabel*>(object)) {
-            add(painted, "text", painted->text());
-        } else if (const auto* section = qobject_cast<const PanelButton*>(object)) {
-            add(section, "text", section->caption());
-        } else if (const auto* action = qobject_cast<const QAction*>(object)) {
-            add(action, "text", action->text());
-        } else if (const auto* menu = qobject_cast<const QMenu*>(object)) {
-            add(menu, "title", menu->title());
-        }
-    }
-    return texts;
-}
-
 // The captions the tests check in English, by object name: the section bar,
 // the menus, every page's tab, and on the pages the captions that name what
 // they compute.
@@ -102,6 +50,7 @@ const Caption kEnglishCaptions[] = {
     {"MagnesiumPage", "Magnesium"},
     {"ConsumptionPage", "Consumption (Balling)"},
     {"CarbonatePage", "Carbonate system"},
+    {"ProductDosePage", "Products"},
     {"TabSheet6", "Tank volume"},
     {"TabSheet3", "Glass thickness"},
     {"TabSheet4", "Substrate"},
@@ -136,6 +85,9 @@ const Caption kEnglishCaptions[] = {
     {"ConsSolution1Result", "Solution 1 (calcium) (ml/day):"},
     {"CarbKhEdit", "Alkalinity KH (°dKH):"},
     {"CarbCo2Result", "Free CO2 (mg/l):"},
+    {"ProductEditButton", "My products..."},
+    {"ProductDailyRadio", "Replace consumption"},
+    {"ProductPortionsEdit", "Doses per day:"},
     {"AquaVolumeRxSpinEdit1", "Length (cm):"},
     {"AquaVolumeEdit2", "Volume by outer size (l):"},
     {"GlassThicknessRxSpinEdit1", "Tank length (cm):"},
@@ -196,11 +148,6 @@ QString SavedLanguage() {
     return QSettings(ProgramSettingsPath(), QSettings::IniFormat)
         .value(QLatin1String(kLanguageKey))
         .toString();
-}
-
-// The lines of `texts` with a Russian letter in them.
-QStringList RussianIn(const QStringList& texts) {
-    return texts.filter(QRegularExpression(QStringLiteral("[А-Яа-яЁё]")));
 }
 
 // The main window with every page filled, with a settings file of its own

@@ -249,7 +249,7 @@ TEST_F(JournalWindowTest, EveryTextFollowsTheInterfaceLanguage) {
     ASSERT_NE(journal, nullptr);
     ShowAndActivate(journal);
     Find<QTableView>(journal, "JournalTable")->selectAll();
-    const QStringList russian = TextsOf(journal);
+    const QStringList russian = WindowTexts(journal);
     ASSERT_TRUE(russian.contains("JournalConsumptionLabel text: Расход в сутки: Ca 2,0 ppm"));
 
     struct BackToRussian {
@@ -265,16 +265,16 @@ TEST_F(JournalWindowTest, EveryTextFollowsTheInterfaceLanguage) {
     EXPECT_EQ(Find<QComboBox>(journal, "JournalChartPeriod")->itemText(0), "All");
     EXPECT_EQ(Find<QLabel>(journal, "JournalConsumptionLabel")->text(),
               "Daily consumption: Ca 2,0 ppm");
-    EXPECT_EQ(RussianIn(TextsOf(journal)), QStringList());
+    EXPECT_EQ(RussianIn(WindowTexts(journal)), QStringList());
     AnswerModal([journal] { Click(Find<QPushButton>(journal, "JournalAddButton")); },
                 [](QWidget* form) {
                     EXPECT_EQ(form->windowTitle(), "Log entry");
-                    EXPECT_EQ(RussianIn(TextsOf(form)), QStringList());
+                    EXPECT_EQ(RussianIn(WindowTexts(form)), QStringList());
                 });
     EXPECT_TRUE(JournalCsvHeader().contains("Дата и время;Ca (ppm)"));
 
     SetInterfaceLanguage(QString::fromLatin1(kRussian));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return TextsOf(journal) == russian; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return WindowTexts(journal) == russian; }));
 }
 
 TEST(JournalPlugin, IsLookedForBesideTheProgramThenWhereTheVariableSaysThenInTheBuildTree) {

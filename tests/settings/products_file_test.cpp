@@ -3,6 +3,7 @@
 // cannot be read, and its chosen product remembered by its id.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -19,6 +20,7 @@
 #include "settings/program_settings.h"
 #include "settings_test_support.h"
 #include "test_files.h"
+#include "ui/numeric_field.h"
 
 namespace {
 
@@ -77,6 +79,28 @@ TEST_F(ProductsFileTest, AGoodFileIsReadAndOnlyWrittenWhenChanged) {
     EXPECT_EQ(control<QComboBox>("ProductCombo")->currentIndex(), own);
     EXPECT_EQ(control<QComboBox>("ProductParamCombo")->currentData(kListItemKeyRole).toString(),
               u"Mg");
+    quit();
+}
+
+// A KH product's values come back in both modes, the fields of the mode not
+// chosen included (they are disabled, not set by a choice).
+TEST_F(ProductsFileTest, TheValuesOfBothModesComeBack) {
+    start();
+    showPage(Chemistry, "ProductDosePage");
+    choose("ProductCombo", "balling2-carbonate");
+    control<QAbstractButton>("ProductDailyRadio")->click();
+    TypeInto(control<NumericField>("ProductDailyEdit"), "0,70");
+    control<QAbstractButton>("ProductRaiseRadio")->click();
+    TypeInto(control<NumericField>("ProductCurrentEdit"), "7,50");
+    control<QPushButton>("ProductCalculateButton")->click();
+    quit();
+
+    start();
+    EXPECT_TRUE(control<QAbstractButton>("ProductRaiseRadio")->isChecked());
+    EXPECT_FALSE(control<NumericField>("ProductDailyEdit")->isEnabled());
+    EXPECT_EQ(control<NumericField>("ProductDailyEdit")->text(), "0,70");
+    EXPECT_EQ(control<NumericField>("ProductCurrentEdit")->text(), "7,50");
+    EXPECT_EQ(control<NumericField>("ProductTargetEdit")->text(), "8,00");
     quit();
 }
 

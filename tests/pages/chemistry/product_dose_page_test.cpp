@@ -21,8 +21,16 @@
 
 namespace {
 
-const QString kWarning =
-    QStringLiteral("Расход больше допустимого суточного подъема: проверьте тесты.");
+// The warning in the language of the tests (a function: the translation is
+// loaded when the tests start).
+QString Warning() {
+    return TextOf("Расход больше допустимого суточного подъема: проверьте тесты.");
+}
+
+// A text of another context than the pages', as the interface shows it.
+QString Shown(const char* context, const char* russian) {
+    return QCoreApplication::translate(context, russian);
+}
 
 class ProductDosePageTest : public SectionTest {
 protected:
@@ -90,16 +98,16 @@ TEST_F(ProductDosePageTest, BuiltInProductsInTheirOrder) {
     ASSERT_EQ(products()->count(), ids.size()) << "no separator without the user's products";
     for (int i = 0; i < ids.size(); ++i) {
         EXPECT_EQ(products()->itemData(i, kListItemKeyRole).toString(), ids[i]);
-        EXPECT_EQ(products()->itemText(i), names[i]);
+        EXPECT_EQ(products()->itemText(i), Shown("Products", names[i].toUtf8().constData()));
     }
     EXPECT_EQ(products()->currentIndex(), 0);
     EXPECT_EQ(parameters()->count(), 1);
     EXPECT_FALSE(parameters()->isEnabled()) << "a product of one parameter";
-    EXPECT_EQ(Find<QPushButton>(page(), "ProductEditButton")->text(), "Мои препараты...");
-    EXPECT_EQ(button()->text(), "Рассчитать!");
+    EXPECT_EQ(Find<QPushButton>(page(), "ProductEditButton")->text(), TextOf("Мои препараты..."));
+    EXPECT_EQ(button()->text(), TextOf("Рассчитать!"));
     EXPECT_TRUE(raise()->isChecked());
-    EXPECT_EQ(raise()->text(), "Поднять до цели");
-    EXPECT_EQ(daily()->text(), "Возмещать расход");
+    EXPECT_EQ(raise()->text(), TextOf("Поднять до цели"));
+    EXPECT_EQ(daily()->text(), TextOf("Возмещать расход"));
 }
 
 // Each parameter's units in the labels, its defaults and its limits; the
@@ -145,7 +153,7 @@ TEST_F(ProductDosePageTest, ParameterSetsUnitsDefaultsAndLimits) {
         choose(products(), c.product);
         const std::vector<NumericField*> values = fields();
         for (int i = 0; i < 4; ++i) {
-            const QString label = QString::fromUtf8(labels[i]).arg(QString::fromUtf8(c.unit));
+            const QString label = TextOf(labels[i]).arg(QString::fromUtf8(c.unit));
             EXPECT_EQ(LabelOf(page(), values[i])->text(), label);
             EXPECT_EQ(values[i]->accessibleName(), label);
             EXPECT_EQ(values[i]->text(), c.defaults[i]);
@@ -153,12 +161,11 @@ TEST_F(ProductDosePageTest, ParameterSetsUnitsDefaultsAndLimits) {
             EXPECT_EQ(values[i]->textFor(values[i]->settings().maxValue), c.maxima[i]);
         }
         EXPECT_EQ(values[3]->textFor(values[3]->settings().minValue), c.minDaily);
-        const QString form = QString::fromUtf8(c.form);
-        EXPECT_EQ(LabelOf(page(), results()[0])->text(), QStringLiteral("Всего (%1):").arg(form));
-        EXPECT_EQ(LabelOf(page(), results()[1])->text(), QStringLiteral("Дней:"));
-        EXPECT_EQ(LabelOf(page(), results()[2])->text(), QStringLiteral("В сутки (%1):").arg(form));
-        EXPECT_EQ(LabelOf(page(), results()[3])->text(),
-                  QStringLiteral("За одну порцию (%1):").arg(form));
+        const QString form = TextOf(c.form);
+        EXPECT_EQ(LabelOf(page(), results()[0])->text(), TextOf("Всего (%1):").arg(form));
+        EXPECT_EQ(LabelOf(page(), results()[1])->text(), TextOf("Дней:"));
+        EXPECT_EQ(LabelOf(page(), results()[2])->text(), TextOf("В сутки (%1):").arg(form));
+        EXPECT_EQ(LabelOf(page(), results()[3])->text(), TextOf("За одну порцию (%1):").arg(form));
     }
     // Another product of the same parameter keeps the values typed.
     TypeInto(field("ProductCurrentEdit"), "410");
@@ -234,9 +241,9 @@ TEST_F(ProductDosePageTest, TheWarningWhenTheConsumptionExceedsTheDailyLimit) {
         TypeInto(field("ProductDailyEdit"), c.daily);
         TypeInto(field("ProductMaxDailyEdit"), c.maxDaily);
         calculate();
-        EXPECT_EQ(warning()->text(), c.warned ? kWarning : QString()) << c.daily;
+        EXPECT_EQ(warning()->text(), c.warned ? Warning() : QString()) << c.daily;
     }
-    ASSERT_EQ(warning()->text(), kWarning);
+    ASSERT_EQ(warning()->text(), Warning());
     TypeInto(field("ProductVolumeEdit"), "400");
     EXPECT_EQ(warning()->text(), "");
     EXPECT_EQ(shown(), QStringList({"", "", "", ""}));
@@ -268,7 +275,7 @@ TEST_F(ProductDosePageTest, ThreeColumnsThatFit) {
     Choose(daily());
     TypeInto(field("ProductDailyEdit"), "5,00");
     calculate();
-    ASSERT_EQ(warning()->text(), kWarning);
+    ASSERT_EQ(warning()->text(), Warning());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const Column left = {products(), parameters(), Find<QPushButton>(page(), "ProductEditButton"),
                          raise(), daily()};
@@ -321,7 +328,8 @@ TEST(ProductDosePageOwnProducts, AreListedAfterASeparatorWithTheirSideEffects) {
     Find<QPushButton>(&page, "ProductCalculateButton")->click();
     // 400 -> 430 in 500 l, at most 20 a day: 2 days of 150 ml.
     EXPECT_EQ(Find<ResultField>(&page, "ProductPerDayResult")->text(), "150,0");
-    EXPECT_EQ(Find<QLabel>(&page, "ProductSideEffectsLabel")->text(), "Заодно в сутки: Mg +9 ppm");
+    EXPECT_EQ(Find<QLabel>(&page, "ProductSideEffectsLabel")->text(),
+              TextOf("Заодно в сутки: %1 +%2 %3").arg("Mg", "9", "ppm"));
 }
 
 // The product's form refuses what no bottle states, each with its reason.
@@ -331,14 +339,16 @@ TEST(ProductEditForm, RefusesAnEmptyOrTakenNameAndZeroAmounts) {
         const char* name;
         const char* dose;
         const char* refusal;  // nullptr: accepted
+        const char* refused;  // what the refusal names
     } cases[] = {
-        {"no name", "  ", "1", "Введите название препарата."},
+        {"no name", "  ", "1", "Введите название препарата.", nullptr},
         {"a built-in product's name", "Сода пищевая NaHCO3", "1",
-         "Препарат «Сода пищевая NaHCO3» уже есть: выберите другое название."},
+         "Препарат «%1» уже есть: выберите другое название.", "Сода пищевая NaHCO3"},
         {"another own product's name", "мой кальций", "1",
-         "Препарат «мой кальций» уже есть: выберите другое название."},
-        {"a zero dose", "Новый", "0", "Действие 1: доза, подъем и объем должны быть больше нуля."},
-        {"a good one", "Новый", "2,5", nullptr},
+         "Препарат «%1» уже есть: выберите другое название.", "мой кальций"},
+        {"a zero dose", "Новый", "0", "Действие %1: доза, подъем и объем должны быть больше нуля.",
+         "1"},
+        {"a good one", "Новый", "2,5", nullptr, nullptr},
     };
     QStringList taken;
     for (const Product& product : BuiltInProducts()) {
@@ -358,7 +368,9 @@ TEST(ProductEditForm, RefusesAnEmptyOrTakenNameAndZeroAmounts) {
         form.accept();
         if (c.refusal) {
             ASSERT_EQ(answerer.seen().size(), 1u);
-            EXPECT_EQ(answerer.seen()[0].text, QString::fromUtf8(c.refusal));
+            const QString refusal = Shown("ProductEditForm", c.refusal);
+            EXPECT_EQ(answerer.seen()[0].text,
+                      c.refused ? refusal.arg(QString::fromUtf8(c.refused)) : refusal);
             EXPECT_TRUE(form.isVisible());
         } else {
             EXPECT_TRUE(answerer.seen().empty());
@@ -425,7 +437,8 @@ TEST(ProductsForm, AddsChangesAndRemoves) {
                 [](QWidget* dialog) {
                     auto* box = qobject_cast<QMessageBox*>(dialog);
                     ASSERT_NE(box, nullptr);
-                    EXPECT_EQ(box->text(), "Удалить препарат «Третий»?");
+                    EXPECT_EQ(box->text(),
+                              Shown("ProductsForm", "Удалить препарат «%1»?").arg("Третий"));
                     box->button(QMessageBox::Yes)->click();
                 });
     ASSERT_EQ(form.products().size(), 1u);

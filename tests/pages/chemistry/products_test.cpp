@@ -2,6 +2,7 @@
 // own file, its round trip and the files it must neither read nor write.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,18 @@
 #include "test_files.h"
 
 namespace {
+
+// A problem of the products file as the interface's language says it, with
+// `args` for its first places; what follows a place not given is left out
+// (the words of Qt's own reasons).
+QString Problem(const char* russian, const QStringList& args = {}) {
+    QString text = QCoreApplication::translate("Products", russian);
+    for (const QString& arg : args) {
+        text = text.arg(arg);
+    }
+    const qsizetype place = text.indexOf(u'%');
+    return place < 0 ? text : text.left(place);
+}
 
 // Each built-in strength is the factor a page of its own uses for the salt.
 TEST(BuiltInProducts, CarryTheOtherPagesFactors) {
@@ -116,22 +129,25 @@ TEST_F(UserProductsTest, AHostileFileIsLeftAsItIs) {
     const struct {
         const char* what;
         QByteArray bytes;
-        const char* problem;
+        QString problem;
         bool unreadable = false;
     } cases[] = {
-        {"damaged", good.left(good.size() / 2), "это не JSON"},
-        {"not JSON", QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11), "это не JSON"},
+        {"damaged", good.left(good.size() / 2), Problem("это не JSON (%1)")},
+        {"not JSON", QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11), Problem("это не JSON (%1)")},
         {"a later version",
          QByteArray(good).replace("\"formatVersion\": 1", "\"formatVersion\": 2"),
-         "он записан более поздней версией программы"},
-        {"a string for a number", wrongType, "препарат 1: «dose» не положительное число"},
+         Problem("он записан более поздней версией программы (формат %1, эта версия читает "
+                 "формат %2)",
+                 {"2", "1"})},
+        {"a string for a number", wrongType,
+         Problem("препарат %1", {"1"}) + ": " + Problem("«%1» не положительное число", {"dose"})},
         {"a list for the products", "{\"formatVersion\": 1, \"products\": {}}",
-         "нет списка препаратов"},
+         Problem("нет списка препаратов (products)")},
         {"an unknown parameter",
          QByteArray(good).replace("\"parameter\": \"KH\"", "\"parameter\": \"NO3\""),
-         "параметр «NO3»"},
-        {"10 MB", large, "он больше 1 МБ"},
-        {"unreadable", good, "он не читается", true},
+         Problem("параметр «%1» не Ca, KH или Mg", {"NO3"})},
+        {"10 MB", large, Problem("он больше 1 МБ")},
+        {"unreadable", good, Problem("он не читается (%1)"), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,7 +162,7 @@ TEST_F(UserProductsTest, AHostileFileIsLeftAsItIs) {
         }
         SetUserProductsFile(path());
         EXPECT_TRUE(UserProducts().empty());
-        EXPECT_TRUE(UserProductsProblem().contains(QString::fromUtf8(c.problem)))
+        EXPECT_TRUE(UserProductsProblem().contains(c.problem))
             << UserProductsProblem().toStdString();
         EXPECT_NE(SaveUserProducts({Sample()}), "");
         EXPECT_TRUE(UserProducts().empty());
@@ -157,7 +173,7 @@ TEST_F(UserProductsTest, AHostileFileIsLeftAsItIs) {
     QFile::remove(path());
     ASSERT_TRUE(QDir().mkpath(path()));
     SetUserProductsFile(path());
-    EXPECT_EQ(UserProductsProblem(), "это не обычный файл");
+    EXPECT_EQ(UserProductsProblem(), Problem("это не обычный файл"));
     EXPECT_NE(SaveUserProducts({Sample()}), "");
     EXPECT_TRUE(QFileInfo(path()).isDir());
 }
