@@ -166,14 +166,26 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     ++saved;
+    // The same in English (english-journal.png), then Russian again.
+    SetInterfaceLanguage(QStringLiteral("en"));
+    QTest::qWait(500);
+    if (!journal->grab().save(output.filePath(QStringLiteral("english-journal.png")))) {
+        std::fprintf(stderr, "cannot write english-journal.png\n");
+        return 1;
+    }
+    ++saved;
+    SetInterfaceLanguage(QStringLiteral("ru"));
     // The probe's pH over the last 30 days.
     WriteSampleProbeLog(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
                             .filePath(QStringLiteral("journal.sqlite")));
     // Read again when the window is activated anew.
     MainForm->activateWindow();
-    QTest::qWaitFor([] { return MainForm->isActiveWindow(); }, 5000);
+    const bool away = QTest::qWaitFor([] { return MainForm->isActiveWindow(); }, 5000);
     journal->activateWindow();
-    QTest::qWaitFor([journal] { return journal->isActiveWindow(); }, 5000);
+    if (!away || !QTest::qWaitFor([journal] { return journal->isActiveWindow(); }, 5000)) {
+        std::fprintf(stderr, "the journal window did not become active\n");
+        return 1;
+    }
     journal->findChild<QComboBox*>(QStringLiteral("JournalChartParameter"))->setCurrentIndex(7);
     journal->findChild<QComboBox*>(QStringLiteral("JournalChartPeriod"))->setCurrentIndex(2);
     table->clearSelection();
