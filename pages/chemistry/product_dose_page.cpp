@@ -196,8 +196,9 @@ ProductDosePage::ProductDosePage(QWidget* page) : QObject(page), page_(page) {
 
     column.startNextColumn(kColumnWidth);
     for (int i = 0; i < kValueFieldCount; ++i) {
-        const NumericSpec spec = {kValueFields[i].name, "", kInteger, 0, 0, 0, 1};
-        values_[i] = column.addField(spec, &valueLabels_[i]);
+        // Unlabelled and without rules until the parameter gives them.
+        const NumericSpec blank = {kValueFields[i].name, "", kInteger, 0, 0, 0, 1};
+        values_[i] = column.addField(blank, &valueLabels_[i]);
     }
     // The fields of the mode not chosen keep the user's values.
     for (int i : {Current, Target, Daily}) {
@@ -318,7 +319,6 @@ void ProductDosePage::followProduct() {
     parameters_->setCurrentIndex(kept >= 0 ? kept : 0);
     parameters_->setEnabled(parameters_->count() > 1);
     followParameter(shown_ != parameter());
-    setLabels();
 }
 
 void ProductDosePage::setLabels() {
@@ -356,27 +356,28 @@ void ProductDosePage::setLabels() {
 }
 
 void ProductDosePage::followParameter(bool putDefaults) {
-    if (!putDefaults && shown_ == parameter()) {
-        return;
-    }
     const DosedParameter now = parameter();
-    const ParameterRules& rules = RulesOf(now);
-    for (int i = 0; i < kValueFieldCount; ++i) {
-        NumericField* field = values_[i];
-        const ValueRule& rule = rules.fields[i];
-        NumericField::Settings settings;
-        settings.type = rules.type;
-        settings.minValue = rule.minValue;
-        settings.maxValue = rule.maxValue;
-        settings.increment = rules.increment;
-        settings.decimal = ParameterDecimals(now);
-        field->setSettings(settings);
-        if (putDefaults) {
-            // The text of another unit may read the same: written anew.
-            field->setText(field->textFor(rule.value));
+    if (putDefaults || shown_ != now) {
+        const ParameterRules& rules = RulesOf(now);
+        for (int i = 0; i < kValueFieldCount; ++i) {
+            NumericField* field = values_[i];
+            const ValueRule& rule = rules.fields[i];
+            NumericField::Settings settings;
+            settings.type = rules.type;
+            settings.minValue = rule.minValue;
+            settings.maxValue = rule.maxValue;
+            settings.increment = rules.increment;
+            settings.decimal = ParameterDecimals(now);
+            field->setSettings(settings);
+            if (putDefaults) {
+                // The text of another unit may read the same: written anew.
+                field->setText(field->textFor(rule.value));
+            }
         }
+        shown_ = now;
     }
-    shown_ = now;
+    // The product's unit and names as well, which change without the
+    // parameter.
     setLabels();
 }
 

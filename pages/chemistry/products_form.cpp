@@ -208,9 +208,9 @@ ProductEditForm::ProductEditForm(const Product& product, const QStringList& take
         const std::pair<NumericField*, const NumericSpec*> fields[] = {
             {row.dose, &kDose}, {row.rise, &kRise}, {row.volume, &kVolume}};
         int column = 1;
-        for (const auto& [field, spec] : fields) {
-            grid->addWidget(MakeFieldLabel(UiText{"ProductEditForm", spec->label}, field, box), 0,
-                            column);
+        for (const auto& [field, numeric] : fields) {
+            grid->addWidget(MakeFieldLabel(UiText{"ProductEditForm", numeric->label}, field, box),
+                            0, column);
             grid->addWidget(field, 1, column++);
         }
         const bool has = i < static_cast<int>(product.effects.size());
