@@ -103,6 +103,16 @@ int main(int argc, char* argv[]) {
     QTest::qWait(300);
 
     int saved = 0;
+    // Saves `widget` as it shows now into `file` of the output folder; says
+    // so when it cannot.
+    const auto save = [&output, &saved](QWidget* widget, const QString& file) {
+        if (!widget->grab().save(output.filePath(file))) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(output.filePath(file)));
+            return false;
+        }
+        ++saved;
+        return true;
+    };
     for (int section = 1; section <= 4; ++section) {
         if (section != MainForm->sections().currentSection()) {
             QTest::mouseClick(MainForm->sectionButton(section), Qt::LeftButton);
@@ -118,11 +128,9 @@ int main(int argc, char* argv[]) {
             const QString name = QStringLiteral("%1-%2.png")
                                      .arg(QLatin1String(kSections[section - 1]))
                                      .arg(page + 1);
-            if (!MainForm->grab().save(output.filePath(name))) {
-                std::fprintf(stderr, "cannot write %s\n", qPrintable(output.filePath(name)));
+            if (!save(MainForm, name)) {
                 return 1;
             }
-            ++saved;
         }
         pages->setCurrentIndex(0);
     }
@@ -134,11 +142,9 @@ int main(int argc, char* argv[]) {
     }
     SetInterfaceLanguage(QStringLiteral("en"));
     QTest::qWait(100);
-    if (!MainForm->grab().save(output.filePath(QStringLiteral("english-chemistry-1.png")))) {
-        std::fprintf(stderr, "cannot write the English screenshot\n");
+    if (!save(MainForm, QStringLiteral("english-chemistry-1.png"))) {
         return 1;
     }
-    ++saved;
     SetInterfaceLanguage(QStringLiteral("ru"));
 
     // The journal: KH over the twelve weeks, the last two tests selected.
@@ -161,19 +167,15 @@ int main(int argc, char* argv[]) {
                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     QTest::qWait(500);
-    if (!journal->grab().save(output.filePath(QStringLiteral("journal.png")))) {
-        std::fprintf(stderr, "cannot write journal.png\n");
+    if (!save(journal, QStringLiteral("journal.png"))) {
         return 1;
     }
-    ++saved;
     // The same in English (english-journal.png), then Russian again.
     SetInterfaceLanguage(QStringLiteral("en"));
     QTest::qWait(500);
-    if (!journal->grab().save(output.filePath(QStringLiteral("english-journal.png")))) {
-        std::fprintf(stderr, "cannot write english-journal.png\n");
+    if (!save(journal, QStringLiteral("english-journal.png"))) {
         return 1;
     }
-    ++saved;
     SetInterfaceLanguage(QStringLiteral("ru"));
     // The probe's pH over the last 30 days.
     WriteSampleProbeLog(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
@@ -190,11 +192,9 @@ int main(int argc, char* argv[]) {
     journal->findChild<QComboBox*>(QStringLiteral("JournalChartPeriod"))->setCurrentIndex(2);
     table->clearSelection();
     QTest::qWait(500);
-    if (!journal->grab().save(output.filePath(QStringLiteral("journal-probe.png")))) {
-        std::fprintf(stderr, "cannot write journal-probe.png\n");
+    if (!save(journal, QStringLiteral("journal-probe.png"))) {
         return 1;
     }
-    ++saved;
     std::printf("%d screenshots in %s\n", saved, qPrintable(output.path()));
     ShutdownApplication();
     return 0;
