@@ -134,6 +134,21 @@ CsvImport ImportJournalCsv(const QString& journal, const QString& file, const Im
         return outcome;
     }
     outcome.result = import.result();
+    outcome.skippedColumns = reader.skippedColumns();
     outcome.ok = true;
     return outcome;
+}
+
+QString SkippedColumnsText(const std::vector<ImportSkippedColumn>& columns) {
+    if (columns.empty()) {
+        return {};
+    }
+    QStringList named;
+    for (const ImportSkippedColumn& column : columns) {
+        named << QCoreApplication::translate("JournalCsv", "%1 (%n значений)", nullptr,
+                                             column.values)
+                     .arg(column.caption);
+    }
+    return QCoreApplication::translate("JournalCsv", "Пропущены столбцы: %1")
+        .arg(named.join(QStringLiteral(", ")));
 }

@@ -45,7 +45,14 @@ struct CsvImport {
     int badLines = 0;    // the bad records,
     QStringList errors;  // the first kMaxListedErrors of them ("Строка 3: …")
     JournalDatabase::ImportResult result;
+    // The columns the layout skipped that held values.
+    std::vector<ImportSkippedColumn> skippedColumns;
 };
 inline constexpr int kMaxListedErrors = 20;
 CsvImport ImportJournalCsv(const QString& journal, const QString& file, const ImportLayout& layout,
                            JournalJob::Progress& progress);
+
+// What the result of an import says of the skipped columns that held
+// values: "Пропущены столбцы: Плотность (12 значений), Tank (1 значение)";
+// empty when there are none.
+QString SkippedColumnsText(const std::vector<ImportSkippedColumn>& columns);

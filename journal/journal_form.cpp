@@ -707,6 +707,10 @@ void JournalForm::importFrom(const QString& path) {
             text += QStringLiteral("\n…");
         }
     }
+    const QString skipped = SkippedColumnsText(outcome.skippedColumns);
+    if (!skipped.isEmpty()) {
+        text += QStringLiteral("\n\n") + skipped;
+    }
     showMessage(text, false);
 }
 

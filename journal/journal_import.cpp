@@ -37,12 +37,39 @@ constexpr int kDetectionRecords = 20;
 // The data records whose dates choose the date format.
 constexpr int kDateSampleRecords = 10;
 
-QString FahrenheitCaption() {
-    return QCoreApplication::translate("JournalParameters", "Температура (°F)");
+// A role of a parameter in a unit other than the journal's: its caption,
+// and its value in the journal's unit, (value - offset) * multiply / divide.
+struct OtherUnit {
+    ColumnRole role;
+    Parameter parameter;
+    const char* caption;
+    double offset;
+    double multiply;
+    double divide;
+};
+
+constexpr OtherUnit kOtherUnits[] = {
+    {ColumnRole::TemperatureF, Parameter::Temperature,
+     QT_TRANSLATE_NOOP("JournalParameters", "Температура (°F)"), 32, 5, 9},
+    {ColumnRole::KhMilliequivalents, Parameter::Kh,
+     QT_TRANSLATE_NOOP("JournalParameters", "KH (mEq/L)"), 0, kDkhPerMilliequivalent, 1},
+    {ColumnRole::KhCaCO3, Parameter::Kh, QT_TRANSLATE_NOOP("JournalParameters", "KH (ppm CaCO3)"),
+     0, 1, kCaCO3PpmPerDkh},
+};
+
+const OtherUnit* OtherUnitOf(ColumnRole role) {
+    for (const OtherUnit& unit : kOtherUnits) {
+        if (unit.role == role) {
+            return &unit;
+        }
+    }
+    return nullptr;
 }
 
-QString Caption(Parameter parameter) {
-    return ShownCaption(parameter);
+// A value in the journal's unit as a column of `role` writes it.
+double FromJournalUnit(ColumnRole role, double value) {
+    const OtherUnit* unit = OtherUnitOf(role);
+    return unit != nullptr ? value * unit->divide / unit->multiply + unit->offset : value;
 }
 
 // A field as an error message quotes it: a long one cut short.
@@ -175,12 +202,13 @@ std::optional<qint64> UnixSeconds(QStringView text) {
     return negative ? -value : value;
 }
 
-// "2026-12-17T08:30[:15[.250]]" and "Z", "+03:00", "+0300" or "+03": the
-// instant in Unix seconds.
-std::optional<qint64> Iso8601Instant(QStringView text) {
-    if (text.size() < 17 || text[4] != u'-' || text[7] != u'-' || text[10] != u'T' ||
+// "2026-12-17T08:30[:15[.250]]", and "Z", "+03:00", "+0300" or "+03" after
+// it or nothing: the journal's date, the local time of the instant with an
+// offset, the time as it stands without one.
+QDateTime Iso8601Date(QStringView text, ImportLocalClock& clock) {
+    if (text.size() < 16 || text[4] != u'-' || text[7] != u'-' || text[10] != u'T' ||
         text[13] != u':') {
-        return std::nullopt;
+        return {};
     }
     const int year = Digits(text, 0, 4);
     const int month = Digits(text, 5, 2);
@@ -189,7 +217,7 @@ std::optional<qint64> Iso8601Instant(QStringView text) {
     const int minute = Digits(text, 14, 2);
     int second = 0;
     qsizetype at = 16;
-    if (text[at] == u':') {
+    if (at < text.size() && text[at] == u':') {
         second = Digits(text, at + 1, 2);
         at += 3;
         if (at < text.size() && (text[at] == u'.' || text[at] == u',')) {
@@ -198,12 +226,15 @@ std::optional<qint64> Iso8601Instant(QStringView text) {
                 ++at;
             }
             if (at == fraction) {
-                return std::nullopt;
+                return {};
             }
         }
     }
-    if (!IsDate(year, month, day) || !IsTime(hour, minute, second) || at >= text.size()) {
-        return std::nullopt;
+    if (!IsDate(year, month, day) || !IsTime(hour, minute, second)) {
+        return {};
+    }
+    if (at == text.size()) {
+        return WallDate(year, month, day, hour, minute);
     }
     int offset = 0;
     const QStringView zone = text.mid(at);
@@ -217,17 +248,17 @@ std::optional<qint64> Iso8601Instant(QStringView text) {
         } else if (zone.size() == 5) {
             minutes = Digits(zone, 3, 2);
         } else if (zone.size() != 3) {
-            return std::nullopt;
+            return {};
         }
         if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59) {
-            return std::nullopt;
+            return {};
         }
         offset = (hours * 60 + minutes) * 60 * (zone[0] == u'-' ? -1 : 1);
     } else {
-        return std::nullopt;
+        return {};
     }
     const qint64 days = QDate(year, month, day).toJulianDay() - kUnixEpochDay;
-    return days * kSecondsADay + hour * 3600 + minute * 60 + second - offset;
+    return clock.wallDate(days * kSecondsADay + hour * 3600 + minute * 60 + second - offset);
 }
 
 // "12/17/2026 8:30 AM" with one or two digits of the month, the day and the
@@ -317,10 +348,8 @@ QDateTime ReadDate(QStringView field, ImportDateFormat format, ImportLocalClock&
         }
         case ImportDateFormat::UsAmPm:
             return UsDate(text);
-        case ImportDateFormat::Iso8601Offset: {
-            const auto instant = Iso8601Instant(text);
-            return instant ? clock.wallDate(*instant) : QDateTime();
-        }
+        case ImportDateFormat::Iso8601:
+            return Iso8601Date(text, clock);
         case ImportDateFormat::UnixSeconds: {
             const auto seconds = UnixSeconds(text);
             return seconds ? clock.wallDate(*seconds) : QDateTime();
@@ -530,6 +559,9 @@ namespace {
 struct ImportRecord {
     int line = 1;                 // the line it begins on
     std::vector<QString> fields;  // the kept ones; the others are empty
+    // Of the fields not kept (of a splitter that keeps some): whether each
+    // has more than spaces.
+    std::vector<char> filled;
     int fieldCount = 0;
     bool unterminated = false;  // a quote still open at the end of the file
     bool badEncoding = false;   // it has bytes that are no UTF-8
@@ -551,7 +583,12 @@ public:
     ImportSplitter(QChar separator, std::vector<bool> kept)
         : separator_(separator.unicode()), kept_(std::move(kept)), all_(kept_.empty()) {
         record_.fields.resize(all_ ? 0 : kept_.size());
+        record_.filled.resize(all_ ? 0 : kept_.size());
     }
+
+    // Whether the records from the next one on keep the fields not kept as
+    // well (as many as are kept: a header's captions).
+    void keepEvery(bool every) { every_ = every; }
 
     // The next piece of text; the previous one has been used up.
     void setText(QString text, BadStretches bad) {
@@ -695,6 +732,7 @@ private:
         if (all_) {
             record_.fields.clear();
         }
+        std::fill(record_.filled.begin(), record_.filled.end(), 0);
         record_.line = line_;
         record_.fieldCount = 0;
         record_.unterminated = false;
@@ -725,7 +763,7 @@ private:
             }
             return &record_.fields[index];
         }
-        return index < kept_.size() && kept_[index] ? &record_.fields[index] : nullptr;
+        return index < kept_.size() && (kept_[index] || every_) ? &record_.fields[index] : nullptr;
     }
 
     // Adds `length` characters of the text from `from` to the current field.
@@ -737,10 +775,24 @@ private:
             checkEncoding(from, from + length);
         }
         QString* target = field();
-        if (target != nullptr && target->size() < kMaxFieldChars) {
+        if (target == nullptr) {
+            markFilled(from, length);
+        } else if (target->size() < kMaxFieldChars) {
             target->append(text_.constData() + from,
                            std::min(length, kMaxFieldChars - target->size()));
         }
+    }
+
+    // Notes whether a field not kept has more than spaces in the `length`
+    // characters from `from`.
+    void markFilled(qsizetype from, qsizetype length) {
+        const auto index = static_cast<std::size_t>(record_.fieldCount);
+        if (index >= record_.filled.size() || record_.filled[index] != 0) {
+            return;
+        }
+        const QStringView run = QStringView(text_).sliced(from, length);
+        record_.filled[index] =
+            std::any_of(run.begin(), run.end(), [](QChar c) { return !c.isSpace(); }) ? 1 : 0;
     }
 
     // Whether the characters from `from` to `to` have a U+FFFD of bytes that
@@ -765,6 +817,7 @@ private:
     char16_t separator_;
     std::vector<bool> kept_;
     bool all_;
+    bool every_ = false;
     QString text_;
     qsizetype pos_ = 0;
     BadStretches bad_;
@@ -780,8 +833,8 @@ private:
 };
 
 std::optional<Parameter> RoleParameter(ColumnRole role) {
-    if (role == ColumnRole::TemperatureF) {
-        return Parameter::Temperature;
+    if (const OtherUnit* unit = OtherUnitOf(role)) {
+        return unit->parameter;
     }
     const int index = static_cast<int>(role) - static_cast<int>(ColumnRole::Calcium);
     if (index < 0 || index >= kParameterCount) {
@@ -791,24 +844,115 @@ std::optional<Parameter> RoleParameter(ColumnRole role) {
 }
 
 QString RoleCaption(ColumnRole role) {
+    if (const OtherUnit* unit = OtherUnitOf(role)) {
+        return QCoreApplication::translate("JournalParameters", unit->caption);
+    }
     switch (role) {
         case ColumnRole::Skip:
             return QCoreApplication::translate("JournalImport", "Пропустить");
         case ColumnRole::Date:
             return QCoreApplication::translate("JournalImport", "Дата и время");
+        case ColumnRole::Time:
+            return QCoreApplication::translate("JournalImport", "Время");
         case ColumnRole::Note:
             return QCoreApplication::translate("JournalImport", "Заметка");
-        case ColumnRole::TemperatureF:
-            return FahrenheitCaption();
         default:
-            return Caption(*RoleParameter(role));
+            return ShownCaption(*RoleParameter(role));
     }
 }
 
+double ToJournalUnit(ColumnRole role, double value) {
+    const OtherUnit* unit = OtherUnitOf(role);
+    return unit != nullptr ? (value - unit->offset) * unit->multiply / unit->divide : value;
+}
+
+namespace {
+
+// The names of columns, written as people write them; compared case-folded.
+constexpr ImportColumnName kColumnNames[] = {
+    {"Дата и время", ColumnRole::Date},
+    {"Дата", ColumnRole::Date},
+    {"Date and time", ColumnRole::Date},
+    {"Date", ColumnRole::Date},
+    {"Datetime", ColumnRole::Date},
+    {"Timestamp", ColumnRole::Date},
+    {"Время", ColumnRole::Time},
+    {"Time", ColumnRole::Time},
+    {"Ca", ColumnRole::Calcium},
+    {"Кальций", ColumnRole::Calcium},
+    {"Calcium", ColumnRole::Calcium},
+    {"KH", ColumnRole::Kh},
+    {"dKH", ColumnRole::Kh},
+    {"Щелочность", ColumnRole::Kh},
+    {"Щёлочность", ColumnRole::Kh},
+    {"Alk", ColumnRole::Kh},
+    {"Alkalinity", ColumnRole::Kh},
+    {"Mg", ColumnRole::Magnesium},
+    {"Магний", ColumnRole::Magnesium},
+    {"Magnesium", ColumnRole::Magnesium},
+    {"NO3", ColumnRole::Nitrate},
+    {"Нитраты", ColumnRole::Nitrate},
+    {"Нитрат", ColumnRole::Nitrate},
+    {"Nitrate", ColumnRole::Nitrate},
+    {"Nitrates", ColumnRole::Nitrate},
+    {"PO4", ColumnRole::Phosphate},
+    {"Фосфаты", ColumnRole::Phosphate},
+    {"Фосфат", ColumnRole::Phosphate},
+    {"Phosphate", ColumnRole::Phosphate},
+    {"Phosphates", ColumnRole::Phosphate},
+    {"Соленость", ColumnRole::Salinity},
+    {"Солёность", ColumnRole::Salinity},
+    {"Salinity", ColumnRole::Salinity},
+    {"Температура", ColumnRole::Temperature},
+    {"Темп.", ColumnRole::Temperature},
+    {"Темп", ColumnRole::Temperature},
+    {"Temperature", ColumnRole::Temperature},
+    {"Temp", ColumnRole::Temperature},
+    {"Temp.", ColumnRole::Temperature},
+    {"pH", ColumnRole::Ph},
+    {"Заметка", ColumnRole::Note},
+    {"Заметки", ColumnRole::Note},
+    {"Примечание", ColumnRole::Note},
+    {"Примечания", ColumnRole::Note},
+    {"Комментарий", ColumnRole::Note},
+    {"Комментарии", ColumnRole::Note},
+    {"Note", ColumnRole::Note},
+    {"Notes", ColumnRole::Note},
+    {"Comment", ColumnRole::Note},
+    {"Comments", ColumnRole::Note},
+};
+
+// The units a header may give a parameter's column, case-folded, with the
+// role of a column in each: the journal's unit (ppm and mg/l are the same
+// in water) or one converted to it.
+struct HeaderUnit {
+    ColumnRole role;
+    std::array<const char*, 4> units;  // the unused ones null
+};
+
+constexpr HeaderUnit kHeaderUnits[] = {
+    {ColumnRole::Calcium, {"ppm", "mg/l", "мг/л"}},
+    {ColumnRole::Kh, {"°dkh", "dkh", "°dh", "dh"}},
+    {ColumnRole::KhMilliequivalents, {"meq/l", "мэкв/л", "мг-экв/л"}},
+    {ColumnRole::KhCaCO3, {"ppm caco3", "mg/l caco3", "мг/л caco3", "ppm"}},
+    {ColumnRole::Magnesium, {"ppm", "mg/l", "мг/л"}},
+    {ColumnRole::Nitrate, {"ppm", "mg/l", "мг/л"}},
+    {ColumnRole::Phosphate, {"ppm", "mg/l", "мг/л"}},
+    {ColumnRole::Salinity, {"psu", "ppt", "‰"}},
+    // "°С" with a Cyrillic "С", as Russian texts often have it.
+    {ColumnRole::Temperature, {"°c", "c", "°с", "с"}},
+    {ColumnRole::TemperatureF, {"°f", "f"}},
+};
+
+}  // namespace
+
+std::span<const ImportColumnName> ImportColumnNames() {
+    return kColumnNames;
+}
+
 ColumnRole RoleForHeader(const QString& caption) {
-    QString name = caption.trimmed().toCaseFolded();
-    QString unit;
-    bool hasUnit = false;
+    QString name = caption.simplified().toCaseFolded();
+    std::optional<QString> unit;
     if (name.endsWith(u')')) {
         const qsizetype open = name.lastIndexOf(u'(');
         if (open < 0) {
@@ -816,62 +960,51 @@ ColumnRole RoleForHeader(const QString& caption) {
         }
         unit = name.mid(open + 1, name.size() - open - 2).trimmed();
         name = name.left(open).trimmed();
-        hasUnit = true;
-    } else if (name.endsWith(QStringLiteral("°f")) || name.endsWith(QStringLiteral("°c"))) {
-        unit = name.right(2);
-        name = name.chopped(2).trimmed();
-        hasUnit = true;
+    } else if (const qsizetype comma = name.lastIndexOf(u','); comma >= 0) {
+        unit = name.mid(comma + 1).trimmed();
+        name = name.left(comma).trimmed();
+    } else if (const qsizetype degree = name.lastIndexOf(u'°'); degree > 0) {
+        unit = name.mid(degree);
+        name = name.left(degree).trimmed();
     }
-    struct Name {
-        const char* name;
-        ColumnRole role;
-    };
-    static constexpr Name kNames[] = {
-        {"дата и время", ColumnRole::Date},
-        {"дата", ColumnRole::Date},
-        {"date", ColumnRole::Date},
-        {"date and time", ColumnRole::Date},
-        {"заметка", ColumnRole::Note},
-        {"заметки", ColumnRole::Note},
-        {"note", ColumnRole::Note},
-        {"notes", ColumnRole::Note},
-        {"ca", ColumnRole::Calcium},
-        {"kh", ColumnRole::Kh},
-        {"alk", ColumnRole::Kh},
-        {"mg", ColumnRole::Magnesium},
-        {"no3", ColumnRole::Nitrate},
-        {"po4", ColumnRole::Phosphate},
-        {"соленость", ColumnRole::Salinity},
-        {"солёность", ColumnRole::Salinity},
-        {"salinity", ColumnRole::Salinity},
-        {"температура", ColumnRole::Temperature},
-        {"temperature", ColumnRole::Temperature},
-        {"temp", ColumnRole::Temperature},
-        {"ph", ColumnRole::Ph},
-    };
     ColumnRole role = ColumnRole::Skip;
-    for (const Name& known : kNames) {
-        if (name == QString::fromUtf8(known.name)) {
+    for (const ImportColumnName& known : kColumnNames) {
+        if (name == QString::fromUtf8(known.name).toCaseFolded()) {
             role = known.role;
             break;
         }
     }
     const auto parameter = RoleParameter(role);
-    if (!hasUnit || role == ColumnRole::Skip) {
+    if (!unit || role == ColumnRole::Skip) {
         return role;
     }
     if (!parameter) {
-        return ColumnRole::Skip;  // a date or a note with a unit is something else
+        return ColumnRole::Skip;  // a date, a time or a note with a unit is something else
     }
-    // Only the journal's unit: a column in other units (alkalinity in
-    // meq/l) would go in as numbers of the wrong size.
-    const QString own = QString::fromUtf8(Info(*parameter).unit).toCaseFolded();
-    QString bare = own;
-    bare.remove(u'°');
-    if (*parameter == Parameter::Temperature && (unit == u"°f" || unit == u"f")) {
-        return ColumnRole::TemperatureF;
+    // Only units the journal knows: a column in others (calcium in mmol/l)
+    // would go in as numbers of the wrong size.
+    for (const HeaderUnit& known : kHeaderUnits) {
+        if (RoleParameter(known.role) != parameter) {
+            continue;
+        }
+        for (const char* text : known.units) {
+            if (text != nullptr && *unit == QString::fromUtf8(text)) {
+                return known.role;
+            }
+        }
     }
-    return !own.isEmpty() && (unit == own || unit == bare) ? role : ColumnRole::Skip;
+    return ColumnRole::Skip;
+}
+
+QString ImportColumnCaption(const QString& header, int column) {
+    constexpr qsizetype kChars = 40;
+    QString caption = header.simplified();
+    if (caption.size() > kChars) {
+        caption = caption.left(kChars - 1) + u'…';
+    }
+    return caption.isEmpty()
+               ? QCoreApplication::translate("JournalImport", "Столбец %1").arg(column + 1)
+               : caption;
 }
 
 QDateTime ImportDateFromText(QStringView text, ImportDateFormat format) {
@@ -909,6 +1042,25 @@ QString Field(const ImportRecord& record, int column) {
     return column >= 0 && column < static_cast<int>(record.fields.size())
                ? record.fields[static_cast<std::size_t>(column)]
                : QString();
+}
+
+// The date and time of a record: the field of the date's column, and after
+// it that of the time's column where there is one ("17.12.2026" and "8:30"
+// give "17.12.2026 08:30": spreadsheets write the hour with one digit).
+QString DateField(const ImportRecord& record, int dateColumn, int timeColumn) {
+    QString date = Field(record, dateColumn);
+    if (timeColumn < 0) {
+        return date;
+    }
+    const QString time = Field(record, timeColumn).trimmed();
+    if (time.isEmpty()) {
+        return date;
+    }
+    date = date.trimmed() + u' ';
+    if (time.size() > 1 && time[1] == u':') {
+        date += u'0';
+    }
+    return date + time;
 }
 
 TextEncoding DetectEncoding(const QByteArray& head) {
@@ -961,10 +1113,11 @@ bool ReadsAsDate(const QString& field, ImportDateFormat format, ImportLocalClock
     return ReadDate(field, format, clock).isValid();
 }
 
-// The format that reads the most of the fields of `column` (more than half
-// of those that are not empty), the first of them; nothing when none does.
+// The format that reads the most of the dates of the records in `column`,
+// with the time of `timeColumn` when it is one (more than half of those that
+// are not empty), the first of them; nothing when none does.
 std::optional<ImportDateFormat> DateFormatOf(const std::vector<ImportRecord>& records, int column,
-                                             ImportLocalClock& clock) {
+                                             int timeColumn, ImportLocalClock& clock) {
     std::optional<ImportDateFormat> best;
     int bestRead = 0;
     for (int f = 0; f < kImportDateFormatCount; ++f) {
@@ -972,7 +1125,7 @@ std::optional<ImportDateFormat> DateFormatOf(const std::vector<ImportRecord>& re
         int read = 0;
         int filled = 0;
         for (const ImportRecord& record : records) {
-            const QString field = Field(record, column);
+            const QString field = DateField(record, column, timeColumn);
             if (field.trimmed().isEmpty()) {
                 continue;
             }
@@ -1008,9 +1161,11 @@ int RoleKey(ColumnRole role) {
 }
 
 // The columns of the records (the first one the header when `header`): by
-// the header's captions, the first column of a role having it; the date,
-// when no caption names it, the column whose fields read as dates (in the
-// first format that reads any column), its format in `dateFormat`.
+// the header's captions, the first column of a role having it; a time
+// without a date is the date and time, and a time beside dates that have
+// their times is skipped; the date, when no caption names it, the column
+// whose fields read as dates (in the first format that reads any column),
+// its format in `dateFormat`.
 std::vector<ColumnRole> MatchColumns(const std::vector<ImportRecord>& records, bool header,
                                      std::optional<ImportDateFormat>& dateFormat) {
     dateFormat.reset();
@@ -1035,9 +1190,25 @@ std::vector<ColumnRole> MatchColumns(const std::vector<ImportRecord>& records, b
     if (static_cast<int>(data.size()) > kDateSampleRecords) {
         data.resize(kDateSampleRecords);
     }
-    const auto date = std::find(columns.begin(), columns.end(), ColumnRole::Date);
-    if (date != columns.end()) {
-        dateFormat = DateFormatOf(data, static_cast<int>(date - columns.begin()), clock);
+    auto indexOf = [&columns](ColumnRole role) {
+        const auto found = std::find(columns.begin(), columns.end(), role);
+        return found == columns.end() ? -1 : static_cast<int>(found - columns.begin());
+    };
+    const int time = indexOf(ColumnRole::Time);
+    const int date = indexOf(ColumnRole::Date);
+    if (date < 0 && time >= 0) {
+        columns[static_cast<std::size_t>(time)] = ColumnRole::Date;
+        dateFormat = DateFormatOf(data, time, -1, clock);
+        return columns;
+    }
+    if (date >= 0) {
+        dateFormat = DateFormatOf(data, date, time, clock);
+        if (!dateFormat && time >= 0) {
+            dateFormat = DateFormatOf(data, date, -1, clock);
+            if (dateFormat) {
+                columns[static_cast<std::size_t>(time)] = ColumnRole::Skip;
+            }
+        }
         return columns;
     }
     std::optional<std::size_t> found;
@@ -1045,7 +1216,7 @@ std::vector<ColumnRole> MatchColumns(const std::vector<ImportRecord>& records, b
         if (columns[column] != ColumnRole::Skip) {
             continue;
         }
-        const auto format = DateFormatOf(data, static_cast<int>(column), clock);
+        const auto format = DateFormatOf(data, static_cast<int>(column), -1, clock);
         if (format && (!dateFormat || *format < *dateFormat)) {
             dateFormat = format;
             found = column;
@@ -1158,15 +1329,28 @@ ImportReader::ImportReader(QIODevice* device, const ImportLayout& layout)
         const ColumnRole role = layout.columns[column];
         const int index = static_cast<int>(column);
         kept[column] = role != ColumnRole::Skip;
-        if (role == ColumnRole::Date && dateColumn_ < 0) {
+        if (role == ColumnRole::Skip) {
+            skipped_.push_back({index, ImportColumnCaption({}, index), 0});
+        } else if (role == ColumnRole::Date && dateColumn_ < 0) {
             dateColumn_ = index;
+        } else if (role == ColumnRole::Time && timeColumn_ < 0) {
+            timeColumn_ = index;
         } else if (role == ColumnRole::Note && noteColumn_ < 0) {
             noteColumn_ = index;
         } else if (const auto parameter = RoleParameter(role)) {
-            valueColumns_.push_back({index, *parameter, role == ColumnRole::TemperatureF});
+            valueColumns_.push_back({index, *parameter, role});
         }
     }
     splitter_ = std::make_unique<ImportSplitter>(layout.separator, std::move(kept));
+    // The header's captions of the skipped columns are kept too.
+    splitter_->keepEvery(layout.header);
+}
+
+std::vector<ImportSkippedColumn> ImportReader::skippedColumns() const {
+    std::vector<ImportSkippedColumn> columns;
+    std::copy_if(skipped_.begin(), skipped_.end(), std::back_inserter(columns),
+                 [](const ImportSkippedColumn& column) { return column.values > 0; });
+    return columns;
 }
 
 ImportReader::~ImportReader() = default;
@@ -1210,7 +1394,14 @@ bool ImportReader::next(ImportLine& line) {
         }
         if (layout_.header && !headerPassed_) {
             headerPassed_ = true;
+            splitter_->keepEvery(false);
+            for (ImportSkippedColumn& column : skipped_) {
+                column.caption = ImportColumnCaption(Field(record, column.column), column.column);
+            }
             continue;
+        }
+        for (ImportSkippedColumn& column : skipped_) {
+            column.values += record.filled[static_cast<std::size_t>(column.column)] != 0 ? 1 : 0;
         }
         convert(line);
         return true;
@@ -1238,7 +1429,7 @@ void ImportReader::convert(ImportLine& line) {
         return fail(tr("неверное число полей (%1 вместо %2)").arg(record.fieldCount).arg(columns));
     }
     JournalEntry& entry = line.entry;
-    const QString date = Field(record, dateColumn_);
+    const QString date = DateField(record, dateColumn_, timeColumn_);
     entry.taken = ReadDate(date, layout_.dateFormat, *clock_);
     if (!entry.taken.isValid()) {
         return fail(tr("неверная дата «%1»").arg(Quoted(date)));
@@ -1251,24 +1442,18 @@ void ImportReader::convert(ImportLine& line) {
             continue;
         }
         const ParameterInfo& info = Info(column.parameter);
-        auto caption = [&column] {
-            return column.fahrenheit ? FahrenheitCaption() : Caption(column.parameter);
-        };
         auto value = ReadNumber(field, layout_.decimal);
         if (!value) {
-            return fail(tr("неверное число «%1» в столбце «%2»").arg(Quoted(field), caption()));
+            return fail(tr("неверное число «%1» в столбце «%2»")
+                            .arg(Quoted(field), RoleCaption(column.role)));
         }
-        if (column.fahrenheit) {
-            *value = (*value - 32) * 5 / 9;
-        }
+        *value = ToJournalUnit(column.role, *value);
         if (*value < info.minValue || *value > info.maxValue) {
-            // A column in °F is told of in °F.
-            const double scale = column.fahrenheit ? 9.0 / 5 : 1;
-            const double shift = column.fahrenheit ? 32 : 0;
+            // A column in another unit is told of in its unit.
             return fail(tr("значение %1 в столбце «%2» вне диапазона от %3 до %4")
-                            .arg(Quoted(field), caption())
-                            .arg(info.minValue * scale + shift)
-                            .arg(info.maxValue * scale + shift));
+                            .arg(Quoted(field), RoleCaption(column.role))
+                            .arg(FromJournalUnit(column.role, info.minValue))
+                            .arg(FromJournalUnit(column.role, info.maxValue)));
         }
         entry.values[static_cast<std::size_t>(column.parameter)] = *value;
         any = true;

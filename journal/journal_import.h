@@ -10,6 +10,7 @@
 #include <QStringView>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "journal_parameters.h"
@@ -33,18 +34,28 @@ enum class ImportDateFormat {
     DottedMinutes,  // "17.12.2026 08:30", "17.12.2026 08:30:15"
     DottedDay,      // "17.12.2026", taken at 00:00
     UsAmPm,         // "12/17/2026 8:30 AM", "12/17/2026 8:30:15 PM"
-    Iso8601Offset,  // "2026-12-17T08:30:15+03:00", "…Z": to the local time
-    UnixSeconds,    // "1797494400": seconds since 1970 UTC, to the local time
+    // "2026-12-17T08:30", "…T08:30:15", "…T08:30:15.250": the local time as
+    // it stands (as "2026-12-17 08:30" is); with an offset, "…+03:00",
+    // "…+0300", "…+03" or "…Z": the instant, to the local time.
+    Iso8601,
+    UnixSeconds,  // "1797494400": seconds since 1970 UTC, to the local time
 };
 inline constexpr int kImportDateFormatCount = 6;
 
 // What a column of the file holds. A parameter's column is
-// ParameterRole(parameter); TemperatureF is a temperature in °F, kept in °C.
+// ParameterRole(parameter), in the journal's unit; TemperatureF is a
+// temperature in °F, KhMilliequivalents and KhCaCO3 are the carbonate
+// hardness in mEq/L and in ppm of CaCO3: each is kept in the journal's unit
+// (°C, °dKH). Time is a time of day that goes with the date of the Date
+// column ("17.12.2026" and "08:30").
 enum class ColumnRole {
     Skip,
     Date,
+    Time,
     Note,
     TemperatureF,
+    KhMilliequivalents,
+    KhCaCO3,
     Calcium,
     Kh,
     Magnesium,
@@ -60,12 +71,35 @@ constexpr ColumnRole ParameterRole(Parameter parameter) {
     return static_cast<ColumnRole>(static_cast<int>(ColumnRole::Calcium) +
                                    static_cast<int>(parameter));
 }
-// The parameter a column's values go to (TemperatureF's is the temperature);
-// nothing for the date, the note and a skipped column.
+// The parameter a column's values go to (TemperatureF's is the temperature,
+// KhMilliequivalents' and KhCaCO3's the KH); nothing for the date, the time,
+// the note and a skipped column.
 std::optional<Parameter> RoleParameter(ColumnRole role);
-// The name of a role as the mapping dialog offers it: "Дата и время", the
-// parameters' captions, "Температура (°F)", "Заметка", "Пропустить".
+// The name of a role as the mapping dialog offers it: "Дата и время",
+// "Время", the parameters' captions, those of the other units ("KH (mEq/L)",
+// "KH (ppm CaCO3)", "Температура (°F)"), "Заметка", "Пропустить".
 QString RoleCaption(ColumnRole role);
+// A value of a column of `role` in the journal's unit of its parameter.
+double ToJournalUnit(ColumnRole role, double value);
+
+// The factors of the carbonate hardness in other units, the same as those
+// of the program's unit converter (calc/convert/unit_conversions.cpp,
+// MilliequivalentsToDkh; the journal plugin does not link calc/): 1 mEq/L
+// is 2.804 °dKH, and 1 °dKH is 17.848 ppm of CaCO3 (10 mg of CaO a litre,
+// 0.3566 mEq/L, at 50.04 mg of CaCO3 an equivalent).
+inline constexpr double kDkhPerMilliequivalent = 2.804;
+inline constexpr double kCaCO3PpmPerDkh = 17.848;
+
+// A name a column's header may give it, with the role it names: the
+// journal's captions (without their units) and the names keepers write in
+// Russian and English. Compared in any case, with or without a unit after
+// it ("Кальций (ppm)", "Кальций, мг/л", "Temp °F").
+struct ImportColumnName {
+    const char* name;
+    ColumnRole role;
+};
+// Every name the import knows columns by.
+std::span<const ImportColumnName> ImportColumnNames();
 
 struct ImportLayout {
     TextEncoding encoding = TextEncoding::Utf8;
@@ -94,14 +128,26 @@ struct ImportDetection {
 // Guesses the layout of a file from `head`, its first bytes (at most
 // kImportHeadBytes; a record cut at the end of a head that long is left
 // out). `decimalSeparator` is the program's, taken when the numbers do not
-// show theirs. The columns are found by the header's captions only (the
-// journal's, with or without their units, and their English names, in any
-// case), never by their place; without a header the column whose fields
-// read as dates is the date, the others are skipped.
+// show theirs. The columns are found by the header's captions only
+// (RoleForHeader), never by their place; without a header the column whose
+// fields read as dates is the date, the others are skipped. A time column
+// without a date column is the date and time; one beside a date column
+// whose fields are whole dates and times already is skipped.
 ImportDetection DetectImportLayout(const QByteArray& head, const QString& decimalSeparator);
 
-// The role a header caption names: Skip when it names none.
+// The role a header caption names: one of ImportColumnNames() in any case,
+// with or without a unit in parentheses ("KH (meq/l)"), after a comma
+// ("Кальций, мг/л") or after a space from "°" ("Temp °F"). The unit chooses
+// the role of a parameter in other units (KH in mEq/L or ppm of CaCO3, the
+// temperature in °F); without one a parameter is in the journal's unit.
+// Skip when it names none, and for a unit that is not one of the
+// parameter's (or a date, a time or a note with a unit).
 ColumnRole RoleForHeader(const QString& caption);
+
+// The name of the column at `column` (from 0) as the import tells of it:
+// its header caption (at most 40 characters), or "Столбец 3" when it has
+// none.
+QString ImportColumnCaption(const QString& header, int column);
 
 // The columns of `head` read with the layout's encoding, separator and
 // header, as DetectImportLayout finds them (for a layout changed by hand).
@@ -118,6 +164,14 @@ QDateTime ImportDateFromText(QStringView text, ImportDateFormat format);
 // left out).
 QList<QStringList> ImportPreview(const QByteArray& head, const ImportLayout& layout,
                                  int count = 20);
+
+// A column the layout skips that held values, and how many of them (fields
+// not blank).
+struct ImportSkippedColumn {
+    int column = 0;
+    QString caption;  // ImportColumnCaption
+    int values = 0;
+};
 
 // A record of the file: the entry it gives, or why it gives none.
 struct ImportLine {
@@ -152,6 +206,9 @@ public:
     bool next(ImportLine& line);
     // The bytes read from the device so far (for a progress bar).
     qint64 bytesRead() const { return bytesRead_; }
+    // The skipped columns that held values in the records read so far, in
+    // the file's order.
+    std::vector<ImportSkippedColumn> skippedColumns() const;
 
 private:
     void readChunk();
@@ -169,11 +226,14 @@ private:
     bool headerPassed_ = false;
     // Where each role's fields are (-1: in no column).
     int dateColumn_ = -1;
+    int timeColumn_ = -1;
     int noteColumn_ = -1;
     struct ValueColumn {
         int column;
         Parameter parameter;
-        bool fahrenheit;
+        ColumnRole role;
     };
     std::vector<ValueColumn> valueColumns_;
+    // The skipped columns: their captions (from the header) and values.
+    std::vector<ImportSkippedColumn> skipped_;
 };

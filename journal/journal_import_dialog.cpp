@@ -23,17 +23,22 @@ constexpr int kPreviewRows = 20;
 constexpr int kColumnsPerRow = 3;
 // The rows of column lists shown before the list box scrolls.
 constexpr int kShownColumnRows = 4;
-// The characters of a caption that label its column's list.
-constexpr int kLabelChars = 40;
 
-// The roles in the order the column lists offer them.
+// The roles in the order the column lists offer them: each parameter's
+// other units after it.
 const std::vector<ColumnRole>& OfferedRoles() {
     static const std::vector<ColumnRole> roles = [] {
-        std::vector<ColumnRole> list{ColumnRole::Date};
+        std::vector<ColumnRole> list{ColumnRole::Date, ColumnRole::Time};
         for (int i = 0; i < kParameterCount; ++i) {
-            list.push_back(ParameterRole(static_cast<Parameter>(i)));
+            const auto parameter = static_cast<Parameter>(i);
+            list.push_back(ParameterRole(parameter));
+            for (int r = 0; r < kColumnRoleCount; ++r) {
+                const auto role = static_cast<ColumnRole>(r);
+                if (role != ParameterRole(parameter) && RoleParameter(role) == parameter) {
+                    list.push_back(role);
+                }
+            }
         }
-        list.push_back(ColumnRole::TemperatureF);
         list.push_back(ColumnRole::Note);
         list.push_back(ColumnRole::Skip);
         return list;
@@ -52,9 +57,9 @@ QString DateFormatText(ImportDateFormat format) {
             return QCoreApplication::translate("JournalImportDialog", "дд.ММ.гггг");
         case ImportDateFormat::UsAmPm:
             return QCoreApplication::translate("JournalImportDialog", "ММ/дд/гггг ч:мм AM/PM");
-        case ImportDateFormat::Iso8601Offset:
+        case ImportDateFormat::Iso8601:
             return QCoreApplication::translate("JournalImportDialog",
-                                               "ISO 8601 (с часовым поясом)");
+                                               "гггг-ММ-ддTчч:мм (ISO 8601, с поясом или без)");
         case ImportDateFormat::UnixSeconds:
             return QCoreApplication::translate("JournalImportDialog", "секунды Unix");
     }
@@ -153,6 +158,10 @@ JournalImportDialog::JournalImportDialog(const QByteArray& head, const ImportDet
     columnsArea->setMaximumHeight(rowHeight * kShownColumnRows);
     auto* columnsTitle = new QLabel(tr("Что в столбцах файла:"), this);
     columnsTitle->setObjectName(QStringLiteral("JournalImportColumnsLabel"));
+    skipped_ = new QLabel(this);
+    skipped_->setObjectName(QStringLiteral("JournalImportSkippedLabel"));
+    skipped_->setWordWrap(true);
+    skipped_->setTextFormat(Qt::PlainText);
 
     preview_ = new QTableWidget(this);
     preview_->setObjectName(QStringLiteral("JournalImportPreview"));
@@ -186,6 +195,7 @@ JournalImportDialog::JournalImportDialog(const QByteArray& head, const ImportDet
     main->addLayout(file);
     main->addWidget(columnsTitle);
     main->addWidget(columnsArea);
+    main->addWidget(skipped_);
     main->addWidget(previewTitle);
     main->addWidget(preview_, 1);
     main->addLayout(buttons);
@@ -273,13 +283,11 @@ void JournalImportDialog::rebuildColumns() {
 void JournalImportDialog::relabelColumns() {
     const bool header = header_->isChecked() && !records_.isEmpty();
     for (std::size_t column = 0; column < columnCombos_.size(); ++column) {
-        QString caption =
-            header ? records_.front().value(static_cast<int>(column)).simplified() : QString();
-        if (caption.size() > kLabelChars) {
-            caption = caption.left(kLabelChars - 1) + u'…';
-        }
-        const QString number = tr("Столбец %1").arg(column + 1);
-        QString text = caption.isEmpty() ? number : caption;
+        const int index = static_cast<int>(column);
+        const QString number = ImportColumnCaption({}, index);
+        QString text =
+            ImportColumnCaption(header ? records_.front().value(index) : QString(), index);
+        const QString caption = text == number ? QString() : text;
         if (column >= columnLabels_.size()) {
             auto* label = new QLabel(columnsBox_);
             label->setObjectName(QStringLiteral("JournalImportColumnLabel%1").arg(column));
@@ -306,6 +314,35 @@ void JournalImportDialog::relabelColumns() {
         previous = combo;
     }
     setTabOrder(previous, preview_);
+}
+
+void JournalImportDialog::markSkipped(const std::vector<ImportSkippedColumn>& skipped) {
+    QStringList names;
+    // (The lists of a new file get their labels after their roles.)
+    for (std::size_t column = 0; column < columnLabels_.size(); ++column) {
+        const auto found =
+            std::find_if(skipped.begin(), skipped.end(), [column](const ImportSkippedColumn& c) {
+                return c.column == static_cast<int>(column);
+            });
+        const bool marked = found != skipped.end();
+        const QString why =
+            marked ? tr("В столбце есть значения: он не будет импортирован.") : QString();
+        QLabel* label = columnLabels_[column];
+        label->setStyleSheet(marked ? QStringLiteral("font-weight: bold") : QString());
+        label->setToolTip(why);
+        columnCombos_[column]->setToolTip(why);
+        columnCombos_[column]->setAccessibleDescription(why);
+        if (marked) {
+            names << found->caption;
+        }
+    }
+    skipped_->setText(
+        names.isEmpty()
+            ? QString()
+            : tr("Не будут импортированы столбцы со значениями: %1. Выберите, что в них, или "
+                 "оставьте «%2».")
+                  .arg(names.join(QStringLiteral(", ")), RoleCaption(ColumnRole::Skip)));
+    skipped_->setVisible(!names.isEmpty());
 }
 
 QString JournalImportDialog::refusal() const {
@@ -363,6 +400,10 @@ void JournalImportDialog::refresh() {
     while (static_cast<int>(lines.size()) < rows && reader.next(line)) {
         lines.push_back(line);
     }
+    // The rest of the head for the values of the skipped columns.
+    while (reader.next(line)) {
+    }
+    markSkipped(reader.skippedColumns());
 
     preview_->clear();
     preview_->setColumnCount(columns);

@@ -18,8 +18,9 @@ class QTableWidget;
 // separators, the date format, whether the first record is a header, and
 // what each column holds), to be changed, over a preview of its first 20
 // records, read again at every change, the records the layout cannot read
-// marked. "Импортировать" is enabled when exactly one column is the date
-// and another one a parameter or the note, and no two columns hold the same.
+// marked. A skipped column with values is marked, and named under the
+// lists. "Импортировать" is enabled when exactly one column is the date and
+// another one a parameter or the note, and no two columns hold the same.
 class JournalImportDialog : public QDialog {
     Q_OBJECT
 public:
@@ -46,6 +47,9 @@ private:
     void refresh();
     // Why the layout cannot be imported; empty when it can.
     QString refusal() const;
+    // Marks the lists of the skipped columns that hold values (in the
+    // head), and names them under the lists.
+    void markSkipped(const std::vector<ImportSkippedColumn>& skipped);
 
     QByteArray head_;
     QList<QStringList> records_;  // the head's records, as the preview shows them
@@ -55,6 +59,7 @@ private:
     QComboBox* dateFormat_;
     QCheckBox* header_;
     QWidget* columnsBox_;
+    QLabel* skipped_;
     QGridLayout* columnsGrid_;
     std::vector<QLabel*> columnLabels_;
     std::vector<QComboBox*> columnCombos_;

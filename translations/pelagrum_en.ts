@@ -132,6 +132,17 @@
         <source>Строка %1: %2</source>
         <translation>Line %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n значений)</source>
+        <translation>
+            <numerusform>%1 (%n value)</numerusform>
+            <numerusform>%1 (%n values)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Пропущены столбцы: %1</source>
+        <translation>Skipped columns: %1</translation>
+    </message>
 </context>
 <context>
     <name>JournalDatabase</name>
@@ -494,6 +505,14 @@ The entries with these dates were left as they were:
         <source>Заметка</source>
         <translation>Note</translation>
     </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Столбец %1</source>
+        <translation>Column %1</translation>
+    </message>
 </context>
 <context>
     <name>JournalImportDialog</name>
@@ -512,10 +531,6 @@ The entries with these dates were left as they were:
     <message>
         <source>ММ/дд/гггг ч:мм AM/PM</source>
         <translation>MM/dd/yyyy h:mm AM/PM</translation>
-    </message>
-    <message>
-        <source>ISO 8601 (с часовым поясом)</source>
-        <translation>ISO 8601 (with time zone)</translation>
     </message>
     <message>
         <source>секунды Unix</source>
@@ -570,10 +585,6 @@ The entries with these dates were left as they were:
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Столбец %1</source>
-        <translation>Column %1</translation>
-    </message>
-    <message>
         <source>«%1» выбрано для двух столбцов.</source>
         <translation>“%1” is chosen for two columns.</translation>
     </message>
@@ -592,6 +603,18 @@ The entries with these dates were left as they were:
     <message>
         <source>Строка %1: %2</source>
         <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>гггг-ММ-ддTчч:мм (ISO 8601, с поясом или без)</source>
+        <translation>yyyy-MM-ddThh:mm (ISO 8601, with or without a zone)</translation>
+    </message>
+    <message>
+        <source>В столбце есть значения: он не будет импортирован.</source>
+        <translation>The column has values: it will not be imported.</translation>
+    </message>
+    <message>
+        <source>Не будут импортированы столбцы со значениями: %1. Выберите, что в них, или оставьте «%2».</source>
+        <translation>Columns with values that will not be imported: %1. Choose what they hold, or leave them at “%2”.</translation>
     </message>
 </context>
 <context>
@@ -700,6 +723,14 @@ Looked in:
     <message>
         <source>pH</source>
         <translation>pH</translation>
+    </message>
+    <message>
+        <source>KH (mEq/L)</source>
+        <translation>KH (mEq/L)</translation>
+    </message>
+    <message>
+        <source>KH (ppm CaCO3)</source>
+        <translation>KH (ppm CaCO3)</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,15 @@
 // The import of CSV files of any layout: the detection of the layout, the
-// reader (encodings, dates, columns by their captions, the errors of bad
-// records, records split between chunks) and the mapping dialog.
+// reader (encodings, dates, columns by their captions and units, the errors
+// of bad records, records split between chunks, the values of skipped
+// columns), the mapping dialog, and whole imports through the journal's
+// window.
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -16,10 +19,14 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <ostream>
 
+#include "app/interface_texts.h"
+#include "calc/convert/unit_conversions.h"
 #include "gui_test_support.h"
 #include "journal/journal_csv.h"
+#include "journal/journal_form.h"
 #include "journal/journal_import.h"
 #include "journal/journal_import_dialog.h"
 #include "journal/journal_model.h"
@@ -57,6 +64,16 @@ QByteArray Cp1251(const QString& text) {
         }
     }
     return bytes;
+}
+
+// A file saved by a Russian Excel (tests/journal/fixtures): windows-1251,
+// ";" between fields, dates as 02.11.2026, decimal commas, a note with a
+// ";" in quotes, CRLF; the headers people write: Дата, Кальций, KH, Магний,
+// Нитраты, Фосфаты, Соленость, Температура, pH, Примечание; five rows.
+QByteArray RussianExcelFile() {
+    QFile file(QStringLiteral(":/fixtures/russian_excel.csv"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
 }
 
 // Text in UTF-16 with its byte-order mark.
@@ -264,11 +281,16 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{F::UsAmPm, "03/07/2026 12:05:40 PM", "2026-03-07 12:05"},
                       DateCase{F::UsAmPm, "3/7/2026 12:05 am", "2026-03-07 00:05"},
                       DateCase{F::UsAmPm, "3/7/2026 11:59 PM", "2026-03-07 23:59"},
+                      // Without an offset: the local time as it stands.
+                      DateCase{F::Iso8601, "2026-11-18T07:00", "2026-11-18 07:00"},
+                      DateCase{F::Iso8601, "2026-11-18T07:00:00", "2026-11-18 07:00"},
+                      DateCase{F::Iso8601, " 2026-11-18T07:00:59.999 ", "2026-11-18 07:00"},
+                      DateCase{F::Iso8601, "2026-11-18T23:59:59,5", "2026-11-18 23:59"},
                       // To Moscow time from other offsets.
-                      DateCase{F::Iso8601Offset, "2026-12-17T08:30:00+01:00", "2026-12-17 10:30"},
-                      DateCase{F::Iso8601Offset, "2026-12-17T08:30:59.999Z", "2026-12-17 11:30"},
-                      DateCase{F::Iso8601Offset, "2026-12-17T01:15-0500", "2026-12-17 09:15"},
-                      DateCase{F::Iso8601Offset, "2026-12-31T22:00+00", "2027-01-01 01:00"},
+                      DateCase{F::Iso8601, "2026-12-17T08:30:00+01:00", "2026-12-17 10:30"},
+                      DateCase{F::Iso8601, "2026-12-17T08:30:59.999Z", "2026-12-17 11:30"},
+                      DateCase{F::Iso8601, "2026-12-17T01:15-0500", "2026-12-17 09:15"},
+                      DateCase{F::Iso8601, "2026-12-31T22:00+00", "2027-01-01 01:00"},
                       DateCase{F::UnixSeconds, "0", "1970-01-01 03:00"},
                       DateCase{F::UnixSeconds, "1797494459", "2026-12-17 11:00"},
                       DateCase{F::UnixSeconds, "-2208988800", "1900-01-01 03:00"}));
@@ -303,11 +325,19 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{F::UsAmPm, "12/17/2026 13:30 PM", "invalid"},
                       DateCase{F::UsAmPm, "12/17/2026 08:30", "invalid"},
                       DateCase{F::UsAmPm, "12/17/0999 8:30 AM", "invalid"},
-                      DateCase{F::Iso8601Offset, "2026-12-17T08:30:00", "invalid"},
-                      DateCase{F::Iso8601Offset, "2026-12-17 08:30:00Z", "invalid"},
-                      DateCase{F::Iso8601Offset, "2026-12-17T24:00:00Z", "invalid"},
-                      DateCase{F::Iso8601Offset, "2026-12-17T08:30+3:00", "invalid"},
-                      DateCase{F::Iso8601Offset, "2200-12-31T23:30Z", "invalid"},  // 2201 in Moscow
+                      DateCase{F::Iso8601, "2026-12-17 08:30:00Z", "invalid"},
+                      DateCase{F::Iso8601, "2026-12-17T08:3", "invalid"},
+                      DateCase{F::Iso8601, "2026-12-17T8:30:00", "invalid"},
+                      DateCase{F::Iso8601, "2026-12-17T08:30:", "invalid"},
+                      DateCase{F::Iso8601, "2026-12-17T08:30:5", "invalid"},
+                      DateCase{F::Iso8601, "2026-12-17T08:30:00.", "invalid"},
+                      DateCase{F::Iso8601, "2026-12-17T08:30:00+", "invalid"},
+                      DateCase{F::Iso8601, "2026-12-17T08:30 Z", "invalid"},
+                      DateCase{F::Iso8601, "2026-02-29T08:30", "invalid"},
+                      DateCase{F::Iso8601, "2201-01-01T00:00", "invalid"},
+                      DateCase{F::Iso8601, "2026-12-17T24:00:00Z", "invalid"},
+                      DateCase{F::Iso8601, "2026-12-17T08:30+3:00", "invalid"},
+                      DateCase{F::Iso8601, "2200-12-31T23:30Z", "invalid"},  // 2201 in Moscow
                       DateCase{F::UnixSeconds, "1797494459.5", "invalid"},
                       DateCase{F::UnixSeconds, "17974944e3", "invalid"},
                       DateCase{F::UnixSeconds, "7289643599", "2200-12-31 23:59"},
@@ -330,7 +360,7 @@ TEST(JournalImportReader, InstantsGetTheLocalOffsetOfTheirDay) {
         "2026-10-25T00:59:00Z;8\n"
         "2026-10-25T01:00:00Z;8\n");
     const ImportDetection detection = DetectImportLayout(bytes, QStringLiteral(","));
-    EXPECT_EQ(detection.layout.dateFormat, F::Iso8601Offset);
+    EXPECT_EQ(detection.layout.dateFormat, F::Iso8601);
     QStringList dates;
     for (const ImportLine& line : Read(bytes, detection.layout)) {
         EXPECT_EQ(line.error, QString());
@@ -338,6 +368,22 @@ TEST(JournalImportReader, InstantsGetTheLocalOffsetOfTheirDay) {
     }
     EXPECT_EQ(dates, (QStringList{"2026-01-15 13:00", "2026-07-15 14:00", "2026-03-29 01:59",
                                   "2026-03-29 03:00", "2026-10-25 02:59", "2026-10-25 02:00"}));
+}
+
+// ISO 8601 times without an offset are the wall clock, as the same times
+// with a space are, whatever the zone does that day (02:30 of the spring's
+// change is a time no clock showed, 02:30 of the autumn's one two).
+TEST(JournalImportReader, IsoTimesWithoutAnOffsetAreTheWallClock) {
+    const LocalZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    for (const char* time : {"2026-01-15 12:00", "2026-07-15 12:00", "2026-03-29 02:30",
+                             "2026-10-25 02:30", "2026-12-31 23:59"}) {
+        SCOPED_TRACE(time);
+        const QString spaced = QString::fromLatin1(time);
+        const QString iso = QString(spaced).replace(u' ', u'T');
+        EXPECT_EQ(Date(ImportDateFromText(iso, F::Iso8601)), spaced);
+        EXPECT_EQ(Date(ImportDateFromText(iso + QStringLiteral(":00.000"), F::Iso8601)), spaced);
+        EXPECT_EQ(ImportDateFromText(iso, F::Iso8601), ImportDateFromText(spaced, F::IsoMinutes));
+    }
 }
 
 // --- Columns by their captions ----------------------------------------------
@@ -377,9 +423,120 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"Temperature (°F)", R::TemperatureF}, HeaderCase{"Temp (F)", R::TemperatureF},
         HeaderCase{"temp °F", R::TemperatureF}, HeaderCase{"Температура (°F)", R::TemperatureF},
         // Nothing known, or in another unit.
-        HeaderCase{"Кальций", R::Skip}, HeaderCase{"Alk (meq/l)", R::Skip},
-        HeaderCase{"Ca (mmol/l)", R::Skip}, HeaderCase{"Date (UTC)", R::Skip},
-        HeaderCase{"pH (ppm)", R::Skip}, HeaderCase{"", R::Skip}, HeaderCase{"Ca)", R::Skip}));
+        HeaderCase{"Плотность", R::Skip}, HeaderCase{"Ca (mmol/l)", R::Skip},
+        HeaderCase{"Date (UTC)", R::Skip}, HeaderCase{"pH (ppm)", R::Skip}, HeaderCase{"", R::Skip},
+        HeaderCase{"Ca)", R::Skip}, HeaderCase{"Нитраты (мкг/л)", R::Skip},
+        HeaderCase{"Время, UTC", R::Skip}, HeaderCase{"Примечание (1)", R::Skip},
+        HeaderCase{"Temperature (K)", R::Skip}, HeaderCase{"KH (ppm NaCl)", R::Skip}));
+
+// The names keepers write, Russian and English, with their units after a
+// comma or in parentheses: the unit of KH chooses its role.
+INSTANTIATE_TEST_SUITE_P(
+    KeepersNames, JournalImportHeader,
+    ::testing::Values(
+        HeaderCase{"Кальций", R::Calcium}, HeaderCase{"Calcium", R::Calcium},
+        HeaderCase{"Кальций, мг/л", R::Calcium}, HeaderCase{"CALCIUM (mg/L)", R::Calcium},
+        HeaderCase{"KH", R::Kh}, HeaderCase{"Щелочность", R::Kh}, HeaderCase{"щёлочность", R::Kh},
+        HeaderCase{"Alk", R::Kh}, HeaderCase{"Alkalinity", R::Kh}, HeaderCase{"dKH", R::Kh},
+        HeaderCase{"KH, °dKH", R::Kh}, HeaderCase{"Alkalinity (dKH)", R::Kh},
+        HeaderCase{"Alk (meq/l)", R::KhMilliequivalents},
+        HeaderCase{"Alkalinity (mEq/L)", R::KhMilliequivalents},
+        HeaderCase{"Щелочность, мг-экв/л", R::KhMilliequivalents},
+        HeaderCase{"Alkalinity (ppm CaCO3)", R::KhCaCO3}, HeaderCase{"Alk, ppm", R::KhCaCO3},
+        HeaderCase{"KH (mg/l CaCO3)", R::KhCaCO3}, HeaderCase{"Магний", R::Magnesium},
+        HeaderCase{"Magnesium", R::Magnesium}, HeaderCase{"Нитраты", R::Nitrate},
+        HeaderCase{"Нитрат", R::Nitrate}, HeaderCase{"Nitrate (ppm)", R::Nitrate},
+        HeaderCase{"Фосфаты", R::Phosphate}, HeaderCase{"Фосфат, мг/л", R::Phosphate},
+        HeaderCase{"Phosphate", R::Phosphate}, HeaderCase{"Соленость", R::Salinity},
+        HeaderCase{"Солёность, ‰", R::Salinity}, HeaderCase{"Salinity (ppt)", R::Salinity},
+        HeaderCase{"Температура", R::Temperature}, HeaderCase{"Темп.", R::Temperature},
+        HeaderCase{"Температура, °С", R::Temperature},  // a Cyrillic "С"
+        HeaderCase{"Темп., °F", R::TemperatureF}, HeaderCase{"Temp", R::Temperature},
+        HeaderCase{"Temperature", R::Temperature}, HeaderCase{"pH", R::Ph},
+        HeaderCase{"Примечание", R::Note}, HeaderCase{"Заметка", R::Note},
+        HeaderCase{"Комментарий", R::Note}, HeaderCase{"Note", R::Note},
+        HeaderCase{"Notes", R::Note}, HeaderCase{"Comment", R::Note}, HeaderCase{"Дата", R::Date},
+        HeaderCase{"Дата и время", R::Date}, HeaderCase{"Date", R::Date},
+        HeaderCase{"Date and time", R::Date}, HeaderCase{"Timestamp", R::Date},
+        HeaderCase{"DateTime", R::Date}, HeaderCase{"Время", R::Time},
+        HeaderCase{"TIME", R::Time}));
+
+// Every name of the import's table names its role in any case and with its
+// spaces anywhere, a parameter's with the journal's unit after it (in
+// parentheses, after a comma); a date, a time or a note with a unit is
+// something else.
+TEST(JournalImportHeader, EveryNameOfTheTableNamesItsRole) {
+    ASSERT_FALSE(ImportColumnNames().empty());
+    QStringList seen;
+    for (const ImportColumnName& known : ImportColumnNames()) {
+        const QString name = QString::fromUtf8(known.name);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(seen.contains(name.toCaseFolded())) << "twice in the table";
+        seen << name.toCaseFolded();
+        EXPECT_NE(known.role, R::Skip);
+        for (const QString& written :
+             {name, name.toUpper(), name.toLower(), QStringLiteral("  ") + name + u' '}) {
+            EXPECT_EQ(RoleForHeader(written), known.role) << written.toStdString();
+        }
+        const auto parameter = RoleParameter(known.role);
+        const QString unit = parameter ? QString::fromUtf8(Info(*parameter).unit) : QString();
+        if (!unit.isEmpty()) {
+            EXPECT_EQ(RoleForHeader(name + QStringLiteral(" (") + unit + u')'), known.role);
+            EXPECT_EQ(RoleForHeader(name + QStringLiteral(", ") + unit.toUpper()), known.role);
+        } else {
+            EXPECT_EQ(RoleForHeader(name + QStringLiteral(" (ppm)")), R::Skip);
+        }
+    }
+}
+
+// The captions the journal writes and the mapping step offers, in Russian
+// and in English, name their roles again.
+TEST(JournalImportHeader, TheJournalsOwnCaptionsNameTheirRoles) {
+    for (const char* language : {"ru", "en"}) {
+        SCOPED_TRACE(language);
+        const InterfaceTexts texts{QString::fromLatin1(language)};
+        for (int r = 0; r < kColumnRoleCount; ++r) {
+            const auto role = static_cast<ColumnRole>(r);
+            EXPECT_EQ(RoleForHeader(RoleCaption(role)), role) << RoleCaption(role).toStdString();
+        }
+        for (const QString& caption : JournalModel::captions()) {
+            EXPECT_NE(RoleForHeader(caption), R::Skip) << caption.toStdString();
+        }
+    }
+    for (const QString& caption : JournalModel::fileCaptions()) {
+        EXPECT_NE(RoleForHeader(caption), R::Skip) << caption.toStdString();
+    }
+}
+
+// The carbonate hardness in other units comes in °dKH, by the factors of the
+// program's unit converter; the temperature in °F in °C.
+TEST(JournalImportHeader, OtherUnitsAreConvertedToTheJournals) {
+    EXPECT_DOUBLE_EQ(ToJournalUnit(R::KhMilliequivalents, 1),
+                     static_cast<double>(ConvertUnit(UnitConversion::MilliequivalentsToDkh, 1)));
+    EXPECT_DOUBLE_EQ(ToJournalUnit(R::KhMilliequivalents, 3), 8.412);
+    EXPECT_DOUBLE_EQ(ToJournalUnit(R::KhCaCO3, 17.848), 1);
+    EXPECT_DOUBLE_EQ(ToJournalUnit(R::KhCaCO3, 142.784), 8);
+    EXPECT_DOUBLE_EQ(ToJournalUnit(R::TemperatureF, 77), 25);
+    EXPECT_EQ(ToJournalUnit(R::Kh, 8.5), 8.5);
+    const QByteArray bytes = Utf8(
+        "Date;Alkalinity (meq/l)\n"
+        "2026-12-17 08:30;3\n"
+        "2026-12-18 08:30;15\n");
+    const ImportDetection detection = DetectImportLayout(bytes, QStringLiteral("."));
+    EXPECT_EQ(detection.layout.columns, (std::vector<R>{R::Date, R::KhMilliequivalents}));
+    const auto lines = Read(bytes, detection.layout);
+    EXPECT_EQ(Outcomes(lines),
+              (std::vector<std::string>{
+                  "2", "3: значение 15 в столбце «KH (mEq/L)» вне диапазона от 0 до 14.2653"}));
+    EXPECT_DOUBLE_EQ(*lines[0].entry.value(P::Kh), 8.412);
+    const auto ppm = Read(Utf8("2026-12-17 08:30;142.784\n"), [] {
+        ImportLayout layout = Layout({R::Date, R::KhCaCO3}, u';', u'.');
+        layout.header = false;
+        return layout;
+    }());
+    ASSERT_EQ(Outcomes(ppm), (std::vector<std::string>{"1"}));
+    EXPECT_DOUBLE_EQ(*ppm[0].entry.value(P::Kh), 8);
+}
 
 TEST(JournalImportDetection, FindsColumnsByTheirCaptionsNotTheirPlaces) {
     // PO4 before NO3, the date in the middle, a column of no role.
@@ -471,7 +628,8 @@ TEST(JournalImportDetection, ChoosesTheFirstDateFormatThatReadsTheDates) {
     } cases[] = {
         {"2026-12-17 08:30", F::IsoMinutes},    {"2026-12-17 08:30:15", F::IsoMinutes},
         {"17.12.2026 08:30", F::DottedMinutes}, {"17.12.2026", F::DottedDay},
-        {"12/17/2026 8:30 PM", F::UsAmPm},      {"2026-12-17T08:30:15+03:00", F::Iso8601Offset},
+        {"12/17/2026 8:30 PM", F::UsAmPm},      {"2026-12-17T08:30:15+03:00", F::Iso8601},
+        {"2026-12-17T08:30:15", F::Iso8601},    {"2026-12-17T08:30:15.000", F::Iso8601},
         {"1797494400", F::UnixSeconds},
     };
     for (const auto& c : cases) {
@@ -481,6 +639,90 @@ TEST(JournalImportDetection, ChoosesTheFirstDateFormatThatReadsTheDates) {
         EXPECT_EQ(detection.layout.dateFormat, c.format);
         EXPECT_EQ(detection.ownLayout, c.format == F::IsoMinutes);
     }
+}
+
+// A time of its own column goes with the date of the date's column; alone it
+// is the date and time; beside dates that have their times it is skipped.
+TEST(JournalImportDetection, ATimeColumnGoesWithTheDate) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::vector<ColumnRole> columns;
+        ImportDateFormat format;
+        QStringList dates;
+    } cases[] = {
+        {"dotted",
+         Utf8("Дата;Время;KH\n17.12.2026;8:30;8,5\n18.12.2026;20:05:59;8\n"),
+         {R::Date, R::Time, R::Kh},
+         F::DottedMinutes,
+         {"2026-12-17 08:30", "2026-12-18 20:05"}},
+        {"iso",
+         Utf8("Time,Date,pH\n07:00,2026-11-18,8.1\n"),
+         {R::Time, R::Date, R::Ph},
+         F::IsoMinutes,
+         {"2026-11-18 07:00"}},
+        {"am/pm",
+         Utf8("Date,Time,Alk\n12/17/2026,8:30 PM,8.5\n"),
+         {R::Date, R::Time, R::Kh},
+         F::UsAmPm,
+         {"2026-12-17 20:30"}},
+        {"time alone",
+         Utf8("Время;KH\n17.12.2026 08:30;8,5\n"),
+         {R::Date, R::Kh},
+         F::DottedMinutes,
+         {"2026-12-17 08:30"}},
+        {"dates with times",
+         Utf8("Date;Time;KH\n2026-12-17 08:30;08:30;8\n"),
+         {R::Date, R::Skip, R::Kh},
+         F::IsoMinutes,
+         {"2026-12-17 08:30"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportDetection detection = DetectImportLayout(c.bytes, QStringLiteral(","));
+        EXPECT_EQ(detection.layout.columns, c.columns);
+        EXPECT_EQ(detection.layout.dateFormat, c.format);
+        QStringList dates;
+        for (const ImportLine& line : Read(c.bytes, detection.layout)) {
+            EXPECT_EQ(line.error, QString());
+            dates << Date(line.entry.taken);
+        }
+        EXPECT_EQ(dates, c.dates);
+    }
+    // A missing or bad time is a bad date.
+    const auto lines = Read(Utf8("Дата;Время;KH\n17.12.2026;;8\n17.12.2026;8:3;8\n"),
+                            Layout({R::Date, R::Time, R::Kh}, u';', u',', F::DottedMinutes));
+    EXPECT_EQ(Outcomes(lines), (std::vector<std::string>{"2: неверная дата «17.12.2026»",
+                                                         "3: неверная дата «17.12.2026 08:3»"}));
+}
+
+// A spreadsheet saved by a Russian Excel, with the names people write:
+// every column is found, none is skipped.
+TEST(JournalImportDetection, ARussianSpreadsheetHasEveryColumnFound) {
+    const QByteArray bytes = RussianExcelFile();
+    const ImportDetection detection = DetectImportLayout(bytes, QStringLiteral("."));
+    const ImportLayout& layout = detection.layout;
+    EXPECT_EQ(layout.encoding, TextEncoding::Windows1251);
+    EXPECT_EQ(layout.separator, u';');
+    EXPECT_EQ(layout.decimal, u',');
+    EXPECT_EQ(layout.dateFormat, F::DottedDay);
+    EXPECT_TRUE(layout.header);
+    EXPECT_EQ(layout.columns,
+              (std::vector<R>{R::Date, R::Calcium, R::Kh, R::Magnesium, R::Nitrate, R::Phosphate,
+                              R::Salinity, R::Temperature, R::Ph, R::Note}));
+    EXPECT_FALSE(detection.ownLayout);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    ImportReader reader(&buffer, layout);
+    ImportLine line;
+    int good = 0;
+    while (reader.next(line)) {
+        EXPECT_EQ(line.error, QString());
+        ++good;
+    }
+    EXPECT_EQ(good, 5);
+    EXPECT_TRUE(reader.skippedColumns().empty());
 }
 
 // --- The journal's own layout -------------------------------------------------
@@ -692,6 +934,52 @@ TEST(JournalImportReader, RecordsSplitBetweenChunksOfAFileComeWhole) {
     }
 }
 
+// --- Skipped columns ----------------------------------------------------------
+
+// The values of the columns the layout skips are counted (fields of more
+// than spaces), named by their captions, or by their numbers without a
+// header, however the chunks are cut.
+TEST(JournalImportReader, CountsTheValuesOfSkippedColumns) {
+    const QByteArray body = Utf8(
+        "2026-12-17 08:30;8;1,025;;A;\"  \"\r\n"
+        "2026-12-18 08:30;8;1,026;;\" \";\r\n"
+        "\r\n"
+        "2026-12-19 08:30;8;\"1,024\";  ;\"B\r\nC\";\r\n"
+        "2026-12-20 08:30;8;;;;\r\n");
+    const QByteArray header =
+        Utf8("Дата;KH;Плотность;Пусто;Аквариум с очень длинным названием столбца;\r\n");
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named);
+        ImportLayout layout = Layout({R::Date, R::Kh, R::Skip, R::Skip, R::Skip, R::Skip});
+        layout.header = named;
+        const QByteArray bytes = named ? header + body : body;
+        for (qint64 step : {qint64(1), qint64(3), qint64(1000)}) {
+            SCOPED_TRACE(step);
+            TrickleDevice device(bytes, step);
+            ImportReader reader(&device, layout);
+            ImportLine line;
+            int records = 0;
+            while (reader.next(line)) {
+                EXPECT_EQ(line.error, QString());
+                ++records;
+            }
+            EXPECT_EQ(records, 4);
+            const auto skipped = reader.skippedColumns();
+            ASSERT_EQ(skipped.size(), 2u);
+            EXPECT_EQ(skipped[0].column, 2);
+            EXPECT_EQ(skipped[0].caption,
+                      named ? QStringLiteral("Плотность") : QStringLiteral("Столбец 3"));
+            EXPECT_EQ(skipped[0].values, 3);
+            EXPECT_EQ(skipped[1].column, 4);
+            EXPECT_EQ(skipped[1].caption, named
+                                              ? QStringLiteral("Аквариум с очень длинным названием "
+                                                               "стол…")
+                                              : QStringLiteral("Столбец 5"));
+            EXPECT_EQ(skipped[1].values, 2);
+        }
+    }
+}
+
 // --- The preview ------------------------------------------------------------
 
 TEST(JournalImportPreview, GivesTheFirstRecordsAsFields) {
@@ -768,9 +1056,19 @@ TEST_F(JournalImportDialogTest, ShowsTheDetectionAndThePreview) {
     for (int i = 0; i < column(dialog.get(), 0)->count(); ++i) {
         offered << column(dialog.get(), 0)->itemText(i);
     }
-    EXPECT_EQ(offered, (QStringList{"Дата и время", "Ca (ppm)", "KH (°dKH)", "Mg (ppm)",
-                                    "NO3 (ppm)", "PO4 (ppm)", "Соленость (psu)", "Температура (°C)",
-                                    "pH", "Температура (°F)", "Заметка", "Пропустить"}));
+    EXPECT_EQ(offered, (QStringList{"Дата и время", "Время", "Ca (ppm)", "KH (°dKH)", "KH (mEq/L)",
+                                    "KH (ppm CaCO3)", "Mg (ppm)", "NO3 (ppm)", "PO4 (ppm)",
+                                    "Соленость (psu)", "Температура (°C)", "Температура (°F)", "pH",
+                                    "Заметка", "Пропустить"}));
+    // "Tank" has values: skipped, it is marked, and named under the lists.
+    EXPECT_EQ(Find<QLabel>(dialog.get(), "JournalImportColumnLabel3")->toolTip(),
+              QStringLiteral("В столбце есть значения: он не будет импортирован."));
+    EXPECT_EQ(Find<QLabel>(dialog.get(), "JournalImportColumnLabel1")->toolTip(), QString());
+    auto* skipped = Find<QLabel>(dialog.get(), "JournalImportSkippedLabel");
+    EXPECT_TRUE(skipped->isVisible());
+    EXPECT_EQ(skipped->text(),
+              QStringLiteral("Не будут импортированы столбцы со значениями: Tank. Выберите, что "
+                             "в них, или оставьте «Пропустить»."));
 
     auto* preview = Find<QTableWidget>(dialog.get(), "JournalImportPreview");
     ASSERT_EQ(preview->rowCount(), 3);
@@ -916,6 +1214,156 @@ TEST_F(JournalImportDialogTest, FitsTheScreenAndEveryListIsNamed) {
     EXPECT_EQ(QApplication::focusWidget(), column(&dialog, 0));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), column(&dialog, 1));
+}
+
+// --- Through the journal's window -------------------------------------------
+
+// The import as a user makes it: the file chosen, the mapping step's
+// proposal accepted as it is, the result box read.
+class JournalImportWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        form_ = std::make_unique<JournalForm>(&host_, folder_.filePath(QStringLiteral("j.sqlite")));
+        ShowAndActivate(form_.get());
+    }
+    void TearDown() override { form_.reset(); }
+
+    QString file(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+
+    // Imports `path` through the mapping step, which `look` sees before
+    // "Импортировать" is pressed; the text of the result box.
+    QString importAsProposed(const QString& path, const std::function<void(QWidget*)>& look) {
+        MessageBoxAnswerer answerer;
+        EXPECT_TRUE(AnswerModal([&] { form_->importFrom(path); },
+                                [&](QWidget* dialog) {
+                                    EXPECT_EQ(dialog->objectName(),
+                                              QStringLiteral("JournalImportDialog"));
+                                    look(dialog);
+                                    Click(Find<QPushButton>(dialog, "JournalImportOkButton"));
+                                }));
+        EXPECT_TRUE(QTest::qWaitFor([&answerer] { return !answerer.seen().empty(); }, 5000));
+        return answerer.seen().empty() ? QString() : answerer.seen().back().text;
+    }
+
+    static QStringList Roles(QWidget* dialog) {
+        QStringList roles;
+        for (int i = 0;; ++i) {
+            auto* combo =
+                dialog->findChild<QComboBox*>(QStringLiteral("JournalImportColumnCombo%1").arg(i));
+            if (combo == nullptr) {
+                return roles;
+            }
+            roles << combo->currentText();
+        }
+    }
+
+    QTemporaryDir folder_;
+    TestHost host_{folder_.path()};
+    std::unique_ptr<JournalForm> form_;
+};
+
+TEST_F(JournalImportWindowTest, ARussianSpreadsheetImportsEveryColumnAsProposed) {
+    WriteTestFile(file("excel.csv"), RussianExcelFile());
+    const QString text = importAsProposed(file("excel.csv"), [](QWidget* dialog) {
+        EXPECT_EQ(Find<QComboBox>(dialog, "JournalImportEncodingCombo")->currentText(),
+                  QStringLiteral("Windows-1251"));
+        EXPECT_EQ(Find<QComboBox>(dialog, "JournalImportDateCombo")->currentText(),
+                  QStringLiteral("дд.ММ.гггг"));
+        EXPECT_EQ(Roles(dialog), (QStringList{"Дата и время", "Ca (ppm)", "KH (°dKH)", "Mg (ppm)",
+                                              "NO3 (ppm)", "PO4 (ppm)", "Соленость (psu)",
+                                              "Температура (°C)", "pH", "Заметка"}));
+        EXPECT_FALSE(Find<QLabel>(dialog, "JournalImportSkippedLabel")->isVisible());
+        EXPECT_EQ(Find<QLabel>(dialog, "JournalImportHintLabel")->text(), QString());
+    });
+    EXPECT_EQ(text, QStringLiteral("Импортировано: 5, пропущено: 0 (уже в журнале)"));
+    const auto entries = form_->database().entries();  // newest first
+    ASSERT_EQ(entries.size(), 5u);
+    const JournalEntry& first = entries[4];
+    EXPECT_EQ(DateText(first.taken), QStringLiteral("2026-11-02 00:00"));
+    EXPECT_EQ(first.values, (MakeEntry("2026-11-02 00:00", {{P::Calcium, 430},
+                                                            {P::Kh, 8.2},
+                                                            {P::Magnesium, 1350},
+                                                            {P::Nitrate, 5},
+                                                            {P::Phosphate, 0.04},
+                                                            {P::Salinity, 35},
+                                                            {P::Temperature, 25.4},
+                                                            {P::Ph, 8.15}})
+                                 .values));
+    EXPECT_EQ(first.note, QStringLiteral("Подмена 10%"));
+    EXPECT_FALSE(entries[2].value(P::Calcium));
+    EXPECT_FALSE(entries[2].value(P::Magnesium));
+    EXPECT_EQ(entries[2].value(P::Nitrate), 4);
+    EXPECT_EQ(entries[2].note, QStringLiteral("Долил осмос; почистил стекло"));
+    EXPECT_EQ(entries[1].value(P::Nitrate), 7.25);
+    EXPECT_EQ(entries[0].note, QStringLiteral("Ещё подмена"));
+    EXPECT_EQ(entries[0].value(P::Phosphate), 0.02);
+}
+
+// A controller's log of 15 days, a reading every 5 minutes, its times in
+// ISO 8601 without an offset: the wall clock, every line imported.
+TEST_F(JournalImportWindowTest, AProbeLogWithIsoTimesImportsEveryLine) {
+    constexpr int kLines = 4320;
+    const QDateTime start(QDate(2026, 11, 18), QTime(7, 0), Qt::UTC);
+    QByteArray log = "Date,Temperature,pH\r\n";
+    for (int i = 0; i < kLines; ++i) {
+        log += start.addSecs(300LL * i).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() +
+               ',' + QByteArray::number(25.11 + (i % 7) * 0.01, 'f', 2) + ',' +
+               QByteArray::number(8.07 + (i % 5) * 0.01, 'f', 2) + "\r\n";
+    }
+    ASSERT_TRUE(log.startsWith("Date,Temperature,pH\r\n2026-11-18T07:00:00,25.11,8.07\r\n"));
+    WriteTestFile(file("probe.csv"), log);
+    const LocalZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    const QString text = importAsProposed(file("probe.csv"), [](QWidget* dialog) {
+        EXPECT_EQ(Find<QComboBox>(dialog, "JournalImportDateCombo")->currentText(),
+                  QStringLiteral("гггг-ММ-ддTчч:мм (ISO 8601, с поясом или без)"));
+        EXPECT_EQ(Roles(dialog), (QStringList{"Дата и время", "Температура (°C)", "pH"}));
+        EXPECT_EQ(Find<QLabel>(dialog, "JournalImportHintLabel")->text(), QString());
+    });
+    EXPECT_EQ(text, QStringLiteral("Импортировано: 4320, пропущено: 0 (уже в журнале)"));
+    const auto entries = form_->database().entries();
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(kLines));
+    EXPECT_EQ(DateText(entries.back().taken), QStringLiteral("2026-11-18 07:00"));
+    EXPECT_EQ(entries.back().value(P::Temperature), 25.11);
+    EXPECT_EQ(entries.back().value(P::Ph), 8.07);
+    EXPECT_EQ(DateText(entries.front().taken), QStringLiteral("2026-12-03 06:55"));
+}
+
+// Columns that held values and were skipped are named in the result with
+// the number of their values, in Russian and in English; an empty one is
+// not.
+TEST_F(JournalImportWindowTest, TheResultNamesEverySkippedColumnWithItsValues) {
+    QByteArray bytes = Utf8("Дата;Соленость;Плотность;Аквариум;Цвет;Пусто\n");
+    for (int day = 1; day <= 12; ++day) {
+        bytes += "2026-12-" + QByteArray::number(day).rightJustified(2, '0') + " 08:30;35;1,025;" +
+                 (day == 5 ? "A" : "") + ";" + (day % 4 == 0 ? "синий" : "") + ";\n";
+    }
+    WriteTestFile(file("skipped.csv"), bytes);
+    const struct {
+        const char* language;
+        const char* result;
+    } cases[] = {
+        {"ru",
+         "Импортировано: 12, пропущено: 0 (уже в журнале)\n\n"
+         "Пропущены столбцы: Плотность (12 значений), Аквариум (1 значение), Цвет (3 значения)"},
+        {"en",
+         "Imported: 0, skipped: 12 (already in the log)\n\n"
+         "Skipped columns: Плотность (12 values), Аквариум (1 value), Цвет (3 values)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const InterfaceTexts texts{QString::fromLatin1(c.language)};
+        const QString text = importAsProposed(file("skipped.csv"), [](QWidget* dialog) {
+            EXPECT_EQ(Roles(dialog)[2], RoleCaption(R::Skip));
+            EXPECT_TRUE(Find<QLabel>(dialog, "JournalImportSkippedLabel")->isVisible());
+            EXPECT_TRUE(Find<QLabel>(dialog, "JournalImportSkippedLabel")
+                            ->text()
+                            .contains(QStringLiteral(": Плотность, Аквариум, Цвет. ")));
+            EXPECT_TRUE(Find<QPushButton>(dialog, "JournalImportOkButton")->isEnabled());
+        });
+        EXPECT_EQ(text, QString::fromUtf8(c.result));
+    }
+    EXPECT_EQ(form_->database().count(), 12);
 }
 
 }  // namespace

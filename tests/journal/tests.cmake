@@ -13,3 +13,6 @@ pelagrum_gui_test(pelagrum_journal_chart_tests ${CMAKE_CURRENT_LIST_DIR}/journal
 target_link_libraries(pelagrum_journal_chart_tests PRIVATE pelagrum_journal)
 pelagrum_gui_test(pelagrum_journal_import_tests ${CMAKE_CURRENT_LIST_DIR}/journal_import_test.cpp)
 target_link_libraries(pelagrum_journal_import_tests PRIVATE pelagrum_journal)
+# Files of other programs, as they wrote them, under ":/fixtures".
+qt_add_resources(pelagrum_journal_import_tests journal_import_fixtures PREFIX /fixtures
+  BASE ${CMAKE_CURRENT_LIST_DIR}/fixtures FILES ${CMAKE_CURRENT_LIST_DIR}/fixtures/russian_excel.csv)
