@@ -112,21 +112,28 @@ private:
     qint64 at_ = 0;
 };
 
-std::vector<ImportLine> ReadDevice(QIODevice* device, const ImportLayout& layout) {
+// The records of a device read with a layout; the skipped columns with
+// values in `skipped`, when given.
+std::vector<ImportLine> ReadDevice(QIODevice* device, const ImportLayout& layout,
+                                   std::vector<ImportSkippedColumn>* skipped = nullptr) {
     ImportReader reader(device, layout);
     std::vector<ImportLine> lines;
     ImportLine line;
     while (reader.next(line)) {
         lines.push_back(line);
     }
+    if (skipped != nullptr) {
+        *skipped = reader.skippedColumns();
+    }
     return lines;
 }
 
-std::vector<ImportLine> Read(const QByteArray& bytes, const ImportLayout& layout) {
+std::vector<ImportLine> Read(const QByteArray& bytes, const ImportLayout& layout,
+                             std::vector<ImportSkippedColumn>* skipped = nullptr) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return ReadDevice(&buffer, layout);
+    return ReadDevice(&buffer, layout, skipped);
 }
 
 // The errors of the lines as "3: text", the good ones as "3".
@@ -711,18 +718,10 @@ TEST(JournalImportDetection, ARussianSpreadsheetHasEveryColumnFound) {
               (std::vector<R>{R::Date, R::Calcium, R::Kh, R::Magnesium, R::Nitrate, R::Phosphate,
                               R::Salinity, R::Temperature, R::Ph, R::Note}));
     EXPECT_FALSE(detection.ownLayout);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    ImportReader reader(&buffer, layout);
-    ImportLine line;
-    int good = 0;
-    while (reader.next(line)) {
-        EXPECT_EQ(line.error, QString());
-        ++good;
-    }
-    EXPECT_EQ(good, 5);
-    EXPECT_TRUE(reader.skippedColumns().empty());
+    std::vector<ImportSkippedColumn> skipped;
+    EXPECT_EQ(Outcomes(Read(bytes, layout, &skipped)),
+              (std::vector<std::string>{"2", "3", "4", "5", "6"}));
+    EXPECT_TRUE(skipped.empty());
 }
 
 // --- The journal's own layout -------------------------------------------------
@@ -956,15 +955,10 @@ TEST(JournalImportReader, CountsTheValuesOfSkippedColumns) {
         for (qint64 step : {qint64(1), qint64(3), qint64(1000)}) {
             SCOPED_TRACE(step);
             TrickleDevice device(bytes, step);
-            ImportReader reader(&device, layout);
-            ImportLine line;
-            int records = 0;
-            while (reader.next(line)) {
-                EXPECT_EQ(line.error, QString());
-                ++records;
-            }
-            EXPECT_EQ(records, 4);
-            const auto skipped = reader.skippedColumns();
+            std::vector<ImportSkippedColumn> skipped;
+            EXPECT_EQ(Outcomes(ReadDevice(&device, layout, &skipped)),
+                      named ? (std::vector<std::string>{"2", "3", "5", "7"})
+                            : (std::vector<std::string>{"1", "2", "4", "6"}));
             ASSERT_EQ(skipped.size(), 2u);
             EXPECT_EQ(skipped[0].column, 2);
             EXPECT_EQ(skipped[0].caption,
