@@ -129,6 +129,11 @@ QRect TabArea(const QTabBar* bar) {
     return area;
 }
 
+// The tab lies wholly in the part of the bar its tabs show in.
+bool TabInView(const QTabBar* bar, int tab) {
+    return TabArea(bar).contains(bar->tabRect(tab));
+}
+
 // The scroll arrow of a tab bar that points to `direction`.
 QToolButton* Arrow(const QTabBar* bar, Qt::ArrowType direction) {
     for (QToolButton* arrow : bar->findChildren<QToolButton*>()) {
@@ -157,19 +162,18 @@ TEST_F(StartUp, EveryTabCanBeReachedAndShowsItsCaptionWhole) {
         ASSERT_TRUE(back && forward);
         EXPECT_EQ(forward->isVisible(), section == TMainForm::Chemistry)
             << "arrows only where the tabs do not fit";
-        const auto whole = [bar](int tab) { return TabArea(bar).contains(bar->tabRect(tab)); };
         for (int tab = 0; tab < pages->count(); ++tab) {
             SCOPED_TRACE(pages->tabText(tab).toStdString());
-            for (int click = 0; click < 20 && !whole(tab); ++click) {
+            for (int click = 0; click < 20 && !TabInView(bar, tab); ++click) {
                 const bool leftOfArea = bar->tabRect(tab).left() < TabArea(bar).left();
                 QToolButton* arrow = leftOfArea ? back : forward;
                 ASSERT_TRUE(arrow->isVisible() && arrow->isEnabled());
                 QTest::mouseClick(arrow, Qt::LeftButton);
             }
-            ASSERT_TRUE(whole(tab)) << "the arrows never bring the tab in";
+            ASSERT_TRUE(TabInView(bar, tab)) << "the arrows never bring the tab in";
             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
             EXPECT_EQ(pages->currentIndex(), tab);
-            EXPECT_TRUE(whole(tab));
+            EXPECT_TRUE(TabInView(bar, tab));
             EXPECT_GE(bar->tabRect(tab).width(),
                       bar->fontMetrics().horizontalAdvance(pages->tabText(tab)))
                 << "the caption is shortened";
@@ -177,7 +181,7 @@ TEST_F(StartUp, EveryTabCanBeReachedAndShowsItsCaptionWhole) {
         // Back and forth by the program, as the journal brings a page in.
         for (const int tab : {0, pages->count() - 1, 0}) {
             pages->setCurrentIndex(tab);
-            EXPECT_TRUE(whole(tab)) << pages->tabText(tab).toStdString();
+            EXPECT_TRUE(TabInView(bar, tab)) << pages->tabText(tab).toStdString();
         }
     }
 }
@@ -238,7 +242,6 @@ TEST_F(StartUp, EveryPageCanBeChosenFromItsSectionsList) {
         for (int tab = 0; tab < pages->count(); ++tab) {
             EXPECT_EQ(items[tab]->text(), pages->tabText(tab));
         }
-        const auto whole = [bar](int tab) { return TabArea(bar).contains(bar->tabRect(tab)); };
         // From the last page to the first and back to the last, so that the
         // bar has to scroll both ways where its tabs do not fit.
         std::vector<int> order;
@@ -251,7 +254,7 @@ TEST_F(StartUp, EveryPageCanBeChosenFromItsSectionsList) {
             ASSERT_TRUE(ChooseFromList(list, tab));
             EXPECT_EQ(pages->currentIndex(), tab);
             EXPECT_TRUE(pages->widget(tab)->isVisible());
-            EXPECT_TRUE(whole(tab)) << "the chosen page's tab is in view";
+            EXPECT_TRUE(TabInView(bar, tab)) << "the chosen page's tab is in view";
             EXPECT_GE(bar->tabRect(tab).width(),
                       bar->fontMetrics().horizontalAdvance(pages->tabText(tab)))
                 << "the caption is shortened";
