@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/application.h"
 #include "app/main_form.h"
@@ -51,6 +52,7 @@ const Caption kEnglishCaptions[] = {
     {"ConsumptionPage", "Consumption (Balling)"},
     {"CarbonatePage", "Carbonate system"},
     {"ProductDosePage", "Products"},
+    {"AmmoniaOxygenPage", "Ammonia and oxygen"},
     {"TabSheet6", "Tank volume"},
     {"TabSheet3", "Glass thickness"},
     {"TabSheet4", "Substrate"},
@@ -88,6 +90,9 @@ const Caption kEnglishCaptions[] = {
     {"ProductEditButton", "My products..."},
     {"ProductDailyRadio", "Replace consumption"},
     {"ProductPortionsEdit", "Doses per day:"},
+    {"GasAsNRadio", "Nitrogen (NH3-N, NH4-N)"},
+    {"GasNh3FractionResult", "Share of free ammonia NH3 (%):"},
+    {"GasO2SatResult", "Oxygen at saturation (mg/l):"},
     {"AquaVolumeRxSpinEdit1", "Length (cm):"},
     {"AquaVolumeEdit2", "Volume by outer size (l):"},
     {"GlassThicknessRxSpinEdit1", "Tank length (cm):"},
@@ -211,6 +216,13 @@ TEST_F(Language, EnglishAppliesAtOnceEverywhereAndRussianComesBack) {
         EXPECT_EQ(ShownCaption(window(), QString::fromLatin1(caption.name)),
                   QString::fromUtf8(caption.english))
             << caption.name;
+    }
+    // The list button of each section's pages says what it lists.
+    for (const char* list : {"ChemPageControlListButton", "AquariumPageControlListButton",
+                             "DifferentPageControlListButton", "ConvertPageControlListButton"}) {
+        auto* button = Find<QToolButton>(window(), list);
+        EXPECT_EQ(button->toolTip(), "All pages of the section") << list;
+        EXPECT_EQ(button->accessibleName(), "All pages of the section") << list;
     }
     EXPECT_EQ(Find<QMenu>(window(), "N1")->title(), "File");
     EXPECT_EQ(Find<QMenu>(window(), "N2")->title(), "Help");
