@@ -93,6 +93,32 @@ QRect FocusPart(const QWidget* widget) {
                : widget->rect();
 }
 
+// Brings in every section the way `showSection` does, and every page of it
+// in turn, and hands each page, laid out, to `check` with its section and
+// page control; the page's name goes with the failures. Stops at a fatal
+// failure.
+using PageCheck = std::function<void(int section, QTabWidget* pages, int index, QWidget* page)>;
+void ForEveryPage(const std::function<void(int section)>& showSection, const PageCheck& check) {
+    for (const SectionEntry& section : Sections()) {
+        showSection(section.id);
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+        QTabWidget* pages = MainForm->pageControl(section.id);
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            QWidget* page = pages->widget(i);
+            ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); }, 5000));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            SCOPED_TRACE(page->objectName().toStdString());
+            check(section.id, pages, i, page);
+            if (::testing::Test::HasFatalFailure()) {
+                return;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void ExpectMainWindowFitsTheScreen(const std::function<void(int section)>& showSection) {
@@ -137,39 +163,32 @@ void ExpectMainWindowFitsTheScreen(const std::function<void(int section)>& showS
     int lowestSection = 0;
     int lowestPage = 0;
     int lowestBottom = 0;
-    for (const SectionEntry& section : Sections()) {
-        showSection(section.id);
-        if (::testing::Test::HasFatalFailure()) {
-            return;
+    ForEveryPage(showSection, [&](int section, QTabWidget* pages, int index, QWidget* page) {
+        if (index == 0) {
+            EXPECT_EQ(pages->parentWidget(), contents);
+            EXPECT_EQ(pages->geometry(), contents->rect());
         }
-        QTabWidget* pages = window->pageControl(section.id);
-        EXPECT_EQ(pages->parentWidget(), contents);
-        EXPECT_EQ(pages->geometry(), contents->rect());
-        for (int i = 0; i < pages->count(); ++i) {
-            pages->setCurrentIndex(i);
-            QWidget* page = pages->widget(i);
-            ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); }, 5000));
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            SCOPED_TRACE(page->objectName().toStdString());
-            for (QWidget* widget : page->findChildren<QWidget*>()) {
-                if (!IsControl(widget) || !widget->isVisibleTo(page) ||
-                    qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) ||
-                    qobject_cast<QComboBox*>(widget->parentWidget())) {
-                    continue;
-                }
-                const QPoint centre = widget->mapTo(contents, widget->rect().center());
-                scroll->ensureVisible(centre.x(), centre.y(), widget->width() / 2 + 1,
-                                      widget->height() / 2 + 1);
-                EXPECT_TRUE(InView(scroll, widget, widget->rect(), available));
-                const int bottom = widget->mapTo(contents, QPoint(0, widget->height())).y();
-                if (widget->isEnabled() && widget->focusPolicy() & Qt::TabFocus &&
-                    bottom > lowestBottom) {
-                    lowestSection = section.id;
-                    lowestPage = i;
-                    lowestBottom = bottom;
-                }
+        for (QWidget* widget : page->findChildren<QWidget*>()) {
+            if (!IsControl(widget) || !widget->isVisibleTo(page) ||
+                qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) ||
+                qobject_cast<QComboBox*>(widget->parentWidget())) {
+                continue;
+            }
+            const QPoint centre = widget->mapTo(contents, widget->rect().center());
+            scroll->ensureVisible(centre.x(), centre.y(), widget->width() / 2 + 1,
+                                  widget->height() / 2 + 1);
+            EXPECT_TRUE(InView(scroll, widget, widget->rect(), available));
+            const int bottom = widget->mapTo(contents, QPoint(0, widget->height())).y();
+            if (widget->isEnabled() && widget->focusPolicy() & Qt::TabFocus &&
+                bottom > lowestBottom) {
+                lowestSection = section;
+                lowestPage = index;
+                lowestBottom = bottom;
             }
         }
+    });
+    if (::testing::Test::HasFatalFailure()) {
+        return;
     }
     ASSERT_GT(lowestBottom, scroll->viewport()->height()) << "every control fits in the view";
 
@@ -213,53 +232,41 @@ void ExpectMainWindowFitsTheScreen(const std::function<void(int section)>& showS
 }
 
 void ExpectEveryPageFits(const std::function<void(int section)>& showSection) {
-    for (const SectionEntry& section : Sections()) {
-        showSection(section.id);
-        if (::testing::Test::HasFatalFailure()) {
-            return;
-        }
-        QTabWidget* pages = MainForm->pageControl(section.id);
-        for (int i = 0; i < pages->count(); ++i) {
-            pages->setCurrentIndex(i);
-            QWidget* page = pages->widget(i);
-            ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); }, 5000));
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            SCOPED_TRACE(page->objectName().toStdString());
-            const bool fixedSizes = page->objectName() == u"TabSheet13";
-            for (QWidget* widget : page->findChildren<QWidget*>()) {
-                if (!widget->isVisibleTo(page) || widget->window() != page->window()) {
-                    continue;
+    ForEveryPage(showSection, [](int, QTabWidget*, int, QWidget* page) {
+        const bool fixedSizes = page->objectName() == u"TabSheet13";
+        for (QWidget* widget : page->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(page) || widget->window() != page->window()) {
+                continue;
+            }
+            const QRect box(widget->mapTo(page, QPoint()), widget->size());
+            EXPECT_TRUE(page->rect().contains(box)) << Name(widget) << " lies outside its page";
+            if (fixedSizes) {
+                // The converters keep their designed heights; each field
+                // shows seven digits before the separator, a sign and
+                // its decimals whole.
+                if (auto* field = qobject_cast<NumericField*>(widget)) {
+                    const QString widest = QStringLiteral("-9999999") +
+                                           AppLocale().decimalSeparator +
+                                           QString(field->settings().decimal, u'9');
+                    EXPECT_LE(TextNeeds(field, widest), TextRoom(field))
+                        << Name(widget) << " too narrow for " << widest.toStdString();
                 }
-                const QRect box(widget->mapTo(page, QPoint()), widget->size());
-                EXPECT_TRUE(page->rect().contains(box)) << Name(widget) << " lies outside its page";
-                if (fixedSizes) {
-                    // The converters keep their designed heights; each field
-                    // shows seven digits before the separator, a sign and
-                    // its decimals whole.
-                    if (auto* field = qobject_cast<NumericField*>(widget)) {
-                        const QString widest = QStringLiteral("-9999999") +
-                                               AppLocale().decimalSeparator +
-                                               QString(field->settings().decimal, u'9');
-                        EXPECT_LE(TextNeeds(field, widest), TextRoom(field))
-                            << Name(widget) << " too narrow for " << widest.toStdString();
-                    }
-                    continue;
-                }
-                const QSize needed = widget->minimumSizeHint().expandedTo(widget->minimumSize());
-                EXPECT_GE(widget->height(), needed.height()) << Name(widget) << " squeezed";
-                EXPECT_GE(widget->width(), needed.width()) << Name(widget) << " squeezed";
-                if (auto* list = qobject_cast<QComboBox*>(widget);
-                    list && list->sizeAdjustPolicy() == QComboBox::AdjustToContents) {
-                    EXPECT_GE(list->width(), list->sizeHint().width()) << Name(widget) << " cut";
-                }
-                auto* edit = qobject_cast<QLineEdit*>(widget);
-                if (edit && edit->isReadOnly()) {
-                    EXPECT_GE(edit->width(), LineEditWidthFor(edit, WidestText(edit)))
-                        << Name(widget) << " too narrow for " << WidestText(edit).toStdString();
-                }
+                continue;
+            }
+            const QSize needed = widget->minimumSizeHint().expandedTo(widget->minimumSize());
+            EXPECT_GE(widget->height(), needed.height()) << Name(widget) << " squeezed";
+            EXPECT_GE(widget->width(), needed.width()) << Name(widget) << " squeezed";
+            if (auto* list = qobject_cast<QComboBox*>(widget);
+                list && list->sizeAdjustPolicy() == QComboBox::AdjustToContents) {
+                EXPECT_GE(list->width(), list->sizeHint().width()) << Name(widget) << " cut";
+            }
+            auto* edit = qobject_cast<QLineEdit*>(widget);
+            if (edit && edit->isReadOnly()) {
+                EXPECT_GE(edit->width(), LineEditWidthFor(edit, WidestText(edit)))
+                    << Name(widget) << " too narrow for " << WidestText(edit).toStdString();
             }
         }
-    }
+    });
 }
 
 EnglishInterface::EnglishInterface() {

@@ -334,14 +334,7 @@ TEST_F(Language, EveryKindOfBoxIsTitledInTheInterfacesLanguage) {
             ->setCurrentWidget(Find<QWidget>(window(), "ProductDosePage"));
         // The products' windows open without an event loop of their own.
         Click(Find<QPushButton>(window(), "ProductEditButton"));
-        QDialog* products = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&products] {
-                products = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                return products && products->objectName() == u"ProductsForm";
-            },
-            5000));
-        if (products) {
+        if (QDialog* products = WaitForModalDialog(QStringLiteral("ProductsForm"))) {
             Click(Find<QPushButton>(products, "ProductAddButton"));
             auto* product = products->findChild<QDialog*>(QStringLiteral("ProductEditForm"));
             EXPECT_NE(product, nullptr);

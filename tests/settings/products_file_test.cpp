@@ -60,13 +60,8 @@ protected:
     void inProductsWindow(const std::function<void(QWidget*)>& look) {
         const MessageBoxAnswerer answerer;
         editButton()->click();
-        QDialog* form = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&form] {
-                form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                return form && form->objectName() == u"ProductsForm";
-            },
-            5000));
+        QDialog* form = WaitForModalDialog(QStringLiteral("ProductsForm"));
+        ASSERT_NE(form, nullptr);
         look(form);
         form->reject();
         EXPECT_TRUE(answerer.seen().empty());
@@ -103,14 +98,8 @@ TEST_F(ProductsFileTest, AGoodFileIsReadAndOnlyWrittenWhenChanged) {
     ASSERT_EQ(own, static_cast<int>(BuiltInProducts().size()) + 1);
     choose("ProductCombo", "user-0b6e2d8a");
     editButton()->click();
-    QDialog* form = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&form] {
-            form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            return form != nullptr;
-        },
-        5000));
-    EXPECT_EQ(form->objectName(), u"ProductsForm");
+    QDialog* form = WaitForModalDialog(QStringLiteral("ProductsForm"));
+    ASSERT_NE(form, nullptr);
     EXPECT_EQ(Find<QListWidget>(form, "ProductsList")->count(), 1);
     form->reject();
     EXPECT_EQ(ReadTestFile(productsPath()), bytes);
