@@ -1688,6 +1688,10 @@ File: %2</translation>
         <source>Все страницы раздела</source>
         <translation>All pages of the section</translation>
     </message>
+    <message>
+        <source>В препарате «%1» действие на %2 указано дважды: исправьте его в «Мои препараты...».</source>
+        <translation>The product “%1” states its effect on %2 twice: correct it in “My products...”.</translation>
+    </message>
 </context>
 <context>
     <name>ProductEditForm</name>
@@ -1746,6 +1750,10 @@ File: %2</translation>
     <message>
         <source>Действие %1: доза, подъем и объем должны быть больше нуля.</source>
         <translation>Effect %1: the dose, the rise and the volume must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Действие на %1 указано дважды.</source>
+        <translation>The effect on %1 is stated twice.</translation>
     </message>
 </context>
 <context>
