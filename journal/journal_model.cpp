@@ -169,6 +169,9 @@ JournalEntry JournalModel::sourceEntry(int row) const {
 }
 
 void JournalModel::insertEntry(const JournalEntry& entry) {
+    if (source_.shows && !source_.shows(entry)) {
+        return;
+    }
     int row = -1;
     if (listed_) {
         const auto place =
