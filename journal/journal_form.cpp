@@ -253,9 +253,6 @@ JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget
     for (QPushButton* made : {add_, edit_, delete_}) {
         buttons->addWidget(made);
     }
-    buttons->addSpacing(12);
-    buttons->addWidget(filterLabel_);
-    buttons->addWidget(filter_);
     buttons->addStretch();
     for (QPushButton* made : {export_, import_, backup_, restore_}) {
         buttons->addWidget(made);
@@ -276,6 +273,12 @@ JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget
     auto* tableLayout = new QVBoxLayout(tablePart);
     tableLayout->setContentsMargins(0, 0, 0, 0);
     tableLayout->addLayout(buttons);
+    // A row of its own: the buttons' row is as wide as the window may get.
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(filterLabel_);
+    filterRow->addWidget(filter_);
+    filterRow->addStretch();
+    tableLayout->addLayout(filterRow);
     tableLayout->addWidget(table_, 1);
     tableLayout->addLayout(consumptionRow);
     auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -432,13 +435,12 @@ void JournalForm::filterChanged() {
     }
     reload();
     for (const JournalEntry& entry : selected) {
-        selectEntry(entry, entry.taken == selected.front().taken);
+        selectRow(database_->rowOf(entry.taken, filter()), entry.taken == selected.front().taken);
     }
 }
 
-void JournalForm::selectEntry(const JournalEntry& entry, bool alone) {
-    const int row = database_->rowOf(entry.taken, filter());
-    if (row < 0) {
+void JournalForm::selectRow(int row, bool alone) {
+    if (row < 0 || row >= model_->rowCount()) {
         return;
     }
     const QModelIndex index = model_->index(row, 0);
@@ -593,22 +595,24 @@ bool JournalForm::store(JournalEntry entry, int row, const JournalEntry& origina
         }
         return false;
     }
+    int shown = -1;
     if (met) {
         // Joined with the entry of its minute: the rows are read anew.
         reload();
     } else if (row >= 0) {
-        model_->replaceEntry(row, original, entry);
+        shown = model_->replaceEntry(row, original, entry);
         entriesChanged();
     } else {
-        model_->insertEntry(entry);
+        shown = model_->insertEntry(entry);
         chart_->addEntry(entry);
         updateSelection();
     }
     if (const auto parameter = filter(); parameter && !entry.value(*parameter)) {
         // The filter would hide the entry just stored: every entry is shown.
         filter_->setCurrentIndex(0);
+        shown = -1;
     }
-    selectEntry(entry, true);
+    selectRow(shown >= 0 ? shown : database_->rowOf(entry.taken, filter()), true);
     return true;
 }
 

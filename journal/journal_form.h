@@ -96,9 +96,9 @@ private:
     // The parameter the table's entries must have a value of, if any.
     JournalDatabase::EntryFilter filter() const;
     void filterChanged();
-    // Selects the entry's row where the table lists it: `alone` makes it the
-    // current row, the only one selected, scrolled to.
-    void selectEntry(const JournalEntry& entry, bool alone);
+    // Selects a row (none when it is -1): `alone` makes it the current row,
+    // the only one selected, scrolled to.
+    void selectRow(int row, bool alone);
     void deleteEntries();
     void exportCsv();
     void importCsv();

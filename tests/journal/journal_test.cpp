@@ -995,6 +995,21 @@ TEST_F(JournalTest, TwoConnectionsWriteAtOnceAndTheWindowSeesTheOthersEntries) {
 
 namespace {
 
+// Adds through the window an entry older than those of a long journal and one
+// in its middle, with a value of `parameter`: the table has one more row each,
+// the oldest last, every row newer than the next.
+void AddOldestAndMiddle(JournalForm* form, QAbstractItemModel* model, Parameter parameter) {
+    const int rows = model->rowCount();
+    ASSERT_TRUE(form->addEntry(MakeEntry("2025-01-01 08:00", {{parameter, 7}})));
+    ASSERT_TRUE(form->addEntry(MakeEntry("2026-11-01 08:30", {{parameter, 7}})));
+    ASSERT_EQ(model->rowCount(), rows + 2);
+    auto dateAt = [model](int row) { return model->index(row, 0).data().toString(); };
+    EXPECT_EQ(dateAt(rows + 1), QStringLiteral("2025-01-01 08:00"));
+    for (int row = 1; row < model->rowCount(); row += 13) {
+        ASSERT_LT(dateAt(row), dateAt(row - 1)) << row;
+    }
+}
+
 // The table knows every entry at once and reads the rows it shows: Ctrl+End
 // reaches the oldest entry in one step, and scrolling back and forth, adding,
 // changing and deleting keep each row at its place by date.
@@ -1030,13 +1045,7 @@ TEST_F(JournalTest, ALongJournalScrollsFromEndToEndInOneStep) {
             << row;
     }
     // An entry older than all, one in the middle, then a change that moves one.
-    ASSERT_TRUE(form_->addEntry(MakeEntry("2025-01-01 08:00", {{P::Kh, 7}})));
-    ASSERT_TRUE(form_->addEntry(MakeEntry("2026-11-01 08:30", {{P::Kh, 7}})));
-    ASSERT_EQ(model->rowCount(), kEntries + 2);
-    EXPECT_EQ(dateAt(kEntries + 1), QStringLiteral("2025-01-01 08:00"));
-    for (int row = 1; row < model->rowCount(); row += 97) {
-        ASSERT_LT(dateAt(row), dateAt(row - 1)) << row;
-    }
+    AddOldestAndMiddle(form_.get(), model, P::Kh);
     const int middle = form_->database().rowOf(DateFromText(QStringLiteral("2026-11-01 08:30")));
     EXPECT_EQ(dateAt(middle), QStringLiteral("2026-11-01 08:30"));
     ASSERT_TRUE(form_->exportTo(file("all.csv")));
@@ -1345,13 +1354,7 @@ TEST_F(JournalTest, AFilteredLongJournalScrollsFromEndToEndInOneStep) {
         EXPECT_EQ(dateAt(row), DateText(newest.addSecs(-3600LL * 7 * row))) << row;
     }
     // Added with Ca: older than all, and in the middle.
-    ASSERT_TRUE(form_->addEntry(MakeEntry("2025-01-01 08:00", {{P::Calcium, 420}})));
-    ASSERT_TRUE(form_->addEntry(MakeEntry("2026-11-01 08:30", {{P::Calcium, 420}})));
-    ASSERT_EQ(model->rowCount(), kRows + 2);
-    EXPECT_EQ(dateAt(kRows + 1), QStringLiteral("2025-01-01 08:00"));
-    for (int row = 1; row < model->rowCount(); row += 13) {
-        ASSERT_LT(dateAt(row), dateAt(row - 1)) << row;
-    }
+    AddOldestAndMiddle(form_.get(), model, P::Calcium);
 }
 
 }  // namespace
