@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 QString FormatValue(double value, int decimals, const QString& separator) {
@@ -14,6 +15,11 @@ QString FormatValue(double value, int decimals, const QString& separator) {
 
 QString ShownCaption(const ParameterInfo& info) {
     return QCoreApplication::translate("JournalParameters", info.caption);
+}
+
+QString ShortCaption(Parameter parameter) {
+    // "Ca (ppm)" → "Ca"; "pH" has no unit.
+    return ShownCaption(parameter).section(QStringLiteral(" ("), 0, 0);
 }
 
 QString ValueText(const JournalEntry& entry, int index, const QString& separator) {
@@ -38,6 +44,46 @@ std::optional<double> ParseValue(const QString& text, const QString& separator) 
         return std::nullopt;
     }
     return value;
+}
+
+bool EntryMerge::anyFilled() const {
+    return noteFilled || std::find(filled.begin(), filled.end(), true) != filled.end();
+}
+
+bool EntryMerge::anyDiffers() const {
+    return noteDiffers || std::find(differs.begin(), differs.end(), true) != differs.end();
+}
+
+EntryMerge MergeEntry(const JournalEntry& kept, const JournalEntry& incoming) {
+    EntryMerge merge;
+    merge.merged = kept;
+    for (std::size_t i = 0; i < kParameterCount; ++i) {
+        const auto& value = incoming.values[i];
+        auto& mine = merge.merged.values[i];
+        if (!value) {
+            continue;
+        }
+        if (!mine) {
+            mine = value;
+            merge.filled[i] = true;
+        } else {
+            // The same as the journal shows them: a value read back from the
+            // journal's own CSV file has the parameter's decimals.
+            const int decimals = kParameters[i].decimals;
+            const QString separator = QStringLiteral(".");
+            merge.differs[i] =
+                FormatValue(*mine, decimals, separator) != FormatValue(*value, decimals, separator);
+        }
+    }
+    if (!incoming.note.isEmpty()) {
+        if (merge.merged.note.isEmpty()) {
+            merge.merged.note = incoming.note;
+            merge.noteFilled = true;
+        } else {
+            merge.noteDiffers = merge.merged.note != incoming.note;
+        }
+    }
+    return merge;
 }
 
 QString DateText(const QDateTime& taken) {

@@ -49,6 +49,9 @@ QString ShownCaption(const ParameterInfo& info);
 inline QString ShownCaption(Parameter parameter) {
     return ShownCaption(Info(parameter));
 }
+// The caption without its unit ("Ca", "Соленость"), in the interface's
+// language.
+QString ShortCaption(Parameter parameter);
 
 // The longest note, in characters.
 inline constexpr int kMaxNoteLength = 1000;
@@ -67,6 +70,22 @@ struct JournalEntry {
         return values[static_cast<int>(parameter)];
     }
 };
+
+// What an entry brings to the entry that already holds its minute (a line of
+// an import, or the entry form's): it fills that entry's empty values and its
+// empty note; a value that differs from one already there, as the journal
+// shows it, or another note, is not taken.
+struct EntryMerge {
+    JournalEntry merged;  // the entry that held the minute, its empty values filled
+    std::array<bool, kParameterCount> filled{};
+    bool noteFilled = false;
+    std::array<bool, kParameterCount> differs{};
+    bool noteDiffers = false;
+
+    bool anyFilled() const;
+    bool anyDiffers() const;
+};
+EntryMerge MergeEntry(const JournalEntry& kept, const JournalEntry& incoming);
 
 // A number as the journal shows it: the parameter's decimals and the given
 // decimal separator.
