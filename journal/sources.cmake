@@ -1,7 +1,7 @@
 # The measurement journal: the database, the table model, the entry form,
 # CSV, the import of CSV files of other layouts with its mapping dialog, the
 # chart and the window (the static library pelagrum_journal), and the
-# plugin's entry point (pelagrum_journal_plugin, in CMakeLists.txt).
+# plugin's entry point (pelagrum_journal_plugin, in journal/CMakeLists.txt).
 target_sources(pelagrum_journal PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/journal_chart.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_chart_axes.cpp
