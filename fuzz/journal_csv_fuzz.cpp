@@ -19,7 +19,7 @@
 
 #include "journal/journal_csv.h"
 #include "journal/journal_import.h"
-#include "journal/journal_parameters.h"
+#include "journal/core/journal_entry.h"
 
 // A smaller quarantine than the default 256 MB: each input makes and frees
 // thousands of small strings, and cycling them through that much fresh

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "journal_parameters.h"
+#include "journal/core/journal_entry.h"
 
 class JournalChart;
 class JournalDatabase;

@@ -5,16 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "journal_parameters.h"
+#include "journal/core/journal_dates.h"
+#include "journal/core/journal_numbers.h"
 
 namespace {
-
-constexpr qint64 kMinuteMs = 60LL * 1000;
-constexpr qint64 kHourMs = 60 * kMinuteMs;
-constexpr qint64 kDayMs = 24 * kHourMs;
-constexpr qint64 kWeekMs = 7 * kDayMs;
-// 1970-01-05, the first Monday after the epoch: weeks start on Monday.
-constexpr qint64 kMondayMs = 4 * kDayMs;
 
 enum class Unit { Minute, Hour, Day, Week, Month, Year };
 
@@ -34,16 +28,6 @@ constexpr Step kSteps[] = {
     {Unit::Month, 3},   {Unit::Year, 1},    {Unit::Year, 2},   {Unit::Year, 5},
     {Unit::Year, 10},   {Unit::Year, 20},   {Unit::Year, 50},  {Unit::Year, 100},
 };
-
-qint64 FloorDiv(qint64 a, qint64 b) {
-    const qint64 quotient = a / b;
-    return quotient * b > a ? quotient - 1 : quotient;
-}
-
-// The first of origin + k × length at or after `ms`.
-qint64 CeilTo(qint64 ms, qint64 length, qint64 origin = 0) {
-    return origin + (FloorDiv(ms - origin - 1, length) + 1) * length;
-}
 
 // The longest a step can be (months and years differ in length).
 qint64 LongestLength(Step step) {

@@ -17,10 +17,10 @@
 #include <cmath>
 #include <tuple>
 
+#include "journal/core/journal_numbers.h"
+
 namespace {
 
-constexpr qint64 kHourMs = 3600LL * 1000;
-constexpr qint64 kDayMs = 24 * kHourMs;
 // The room between the frame and the span's first and last columns and the
 // range's ends, so that a marker there is drawn whole.
 constexpr int kInset = 6;
@@ -34,11 +34,6 @@ constexpr double kWheelZoom = 0.8;
 constexpr double kLeastSelection = 4;
 // The band's green, mixed into the palette's base colour.
 constexpr QRgb kBandGreen = qRgb(46, 160, 67);
-
-qint64 FloorDiv(qint64 a, qint64 b) {
-    const qint64 quotient = a / b;
-    return quotient * b > a ? quotient - 1 : quotient;
-}
 
 // `a` moved a fraction `t` of the way to `b`, in whole 8-bit channels:
 // QColor has no mixing of its own, and an opaque mixture keeps the band one

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "journal/core/journal_entry.h"
 #include "journal_chart_axes.h"
 #include "journal_database.h"
-#include "journal_parameters.h"
 
 // The chart of one parameter of the journal over time, drawn with QPainter:
 // the measured values as a line (with markers while they are few), the
@@ -114,7 +114,7 @@ public:
     // Markers are drawn on spans of at most this many values.
     static constexpr qint64 kMaxMarkers = 400;
     // The shortest span zoomed into.
-    static constexpr qint64 kMinSpanMs = 3600LL * 1000;
+    static constexpr qint64 kMinSpanMs = kHourMs;
     static constexpr int kMinimumHeight = 220;
 
 signals:

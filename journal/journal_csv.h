@@ -5,10 +5,10 @@
 #include <QStringList>
 #include <vector>
 
+#include "journal/core/journal_entry.h"
 #include "journal_database.h"
 #include "journal_import.h"
 #include "journal_job.h"
-#include "journal_parameters.h"
 
 // The journal as CSV: UTF-8 with a byte-order mark, ";" between fields, a
 // header line of the table's captions, one line per entry (oldest first),

@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 
+#include "journal/core/journal_numbers.h"
 #include "journal_summaries.h"
 
 namespace {
@@ -40,13 +41,6 @@ qint64 kFirstMs() {
 qint64 kLastMs() {
     static const qint64 ms = MsOf(QDateTime(QDate(kLastYear, 12, 31), QTime(23, 59), Qt::UTC));
     return ms;
-}
-
-// The first whole minute at or after `ms`.
-qint64 CeilToMinute(qint64 ms) {
-    constexpr qint64 kMinuteMs = 60000;
-    const qint64 rest = ((ms % kMinuteMs) + kMinuteMs) % kMinuteMs;
-    return rest == 0 ? ms : ms + (kMinuteMs - rest);
 }
 
 QString Native(const QString& path) {
@@ -745,7 +739,8 @@ std::optional<std::pair<qint64, qint64>> JournalDatabase::extent(Parameter param
         return std::nullopt;
     }
     const QString column = QString::fromLatin1(Info(parameter).key);
-    const QString from = DateText(DateOfMs(fromMs == kNoLimit ? kFirstMs() : CeilToMinute(fromMs)));
+    const QString from =
+        DateText(DateOfMs(fromMs == kNoLimit ? kFirstMs() : CeilTo(fromMs, kMinuteMs)));
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     auto dateAt = [&](const QString& order, const QString& lower) -> std::optional<qint64> {
         if (!prepare(query,
@@ -890,7 +885,7 @@ std::vector<ChartBucket> JournalDatabase::buckets(Parameter parameter, qint64 fr
         }
         // Journal dates are whole minutes: the text of the first minute at
         // or after fromMs, and of the last at or before toMs.
-        query.bindValue(0, DateText(DateOfMs(CeilToMinute(fromMs))));
+        query.bindValue(0, DateText(DateOfMs(CeilTo(fromMs, kMinuteMs))));
         query.bindValue(1, DateText(DateOfMs(toMs)));
         if (!run(query)) {
             return result;

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "journal_parameters.h"
+#include "journal/core/journal_entry.h"
 #include "journal_summaries.h"
 
 class QSqlQuery;

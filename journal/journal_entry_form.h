@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "journal_parameters.h"
+#include "journal/core/journal_entry.h"
 
 class QPlainTextEdit;
 class QPushButton;

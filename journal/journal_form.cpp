@@ -25,6 +25,7 @@
 #include <cmath>
 #include <utility>
 
+#include "journal/core/journal_numbers.h"
 #include "journal_chart.h"
 #include "journal_csv.h"
 #include "journal_entry_form.h"

@@ -7,7 +7,6 @@
 #include <QTime>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <limits>
 
 #ifdef Q_OS_WIN
@@ -19,6 +18,8 @@
 #endif
 #include <windows.h>
 #endif
+
+#include "journal/core/journal_numbers.h"
 
 namespace {
 
@@ -78,69 +79,20 @@ QString Quoted(QStringView field) {
     return field.size() > kShown ? field.left(kShown).toString() + u'…' : field.toString();
 }
 
-// Digits at `from` of `text`, `count` of them: their value, -1 when any is no
-// digit or the text is shorter.
-int Digits(QStringView text, qsizetype from, qsizetype count) {
-    if (from < 0 || from + count > text.size()) {
-        return -1;
-    }
-    int value = 0;
-    for (qsizetype i = from; i < from + count; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9') {
-            return -1;
-        }
-        value = value * 10 + (c - u'0');
-    }
-    return value;
-}
-
 // One or two digits at `at`: their value, moving `at` past them; -1 when
 // there is no digit there.
 int ShortNumber(QStringView text, qsizetype& at) {
-    int value = Digits(text, at, 1);
+    int value = DigitsAt(text, at, 1);
     if (value < 0) {
         return -1;
     }
     ++at;
-    const int second = Digits(text, at, 1);
+    const int second = DigitsAt(text, at, 1);
     if (second >= 0) {
         value = value * 10 + second;
         ++at;
     }
     return value;
-}
-
-bool IsDate(int year, int month, int day) {
-    return year >= kFirstYear && year <= kLastYear && QDate::isValid(year, month, day);
-}
-
-bool IsTime(int hour, int minute, int second = 0) {
-    return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
-}
-
-// A date of the journal: the wall clock to the minute.
-QDateTime WallDate(int year, int month, int day, int hour, int minute) {
-    return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC);
-}
-
-// "HH:mm" or "HH:mm:ss" at `at` to the end of the text; the seconds are
-// checked and dropped.
-bool ReadClock(QStringView text, qsizetype at, int& hour, int& minute) {
-    const qsizetype rest = text.size() - at;
-    if ((rest != 5 && rest != 8) || text[at + 2] != u':') {
-        return false;
-    }
-    hour = Digits(text, at, 2);
-    minute = Digits(text, at + 3, 2);
-    int second = 0;
-    if (rest == 8) {
-        if (text[at + 5] != u':') {
-            return false;
-        }
-        second = Digits(text, at + 6, 2);
-    }
-    return IsTime(hour, minute, second);
 }
 
 }  // namespace
@@ -171,8 +123,6 @@ public:
         }
         return QDateTime(date, QTime(static_cast<int>(second / 3600), second % 3600 / 60), Qt::UTC);
     }
-
-    static qint64 FloorDiv(qint64 a, qint64 b) { return a / b - (a % b < 0 ? 1 : 0); }
 
 private:
     static int OffsetAt(qint64 utcSeconds) {
@@ -210,15 +160,15 @@ QDateTime Iso8601Date(QStringView text, ImportLocalClock& clock) {
         text[13] != u':') {
         return {};
     }
-    const int year = Digits(text, 0, 4);
-    const int month = Digits(text, 5, 2);
-    const int day = Digits(text, 8, 2);
-    const int hour = Digits(text, 11, 2);
-    const int minute = Digits(text, 14, 2);
+    const int year = DigitsAt(text, 0, 4);
+    const int month = DigitsAt(text, 5, 2);
+    const int day = DigitsAt(text, 8, 2);
+    const int hour = DigitsAt(text, 11, 2);
+    const int minute = DigitsAt(text, 14, 2);
     int second = 0;
     qsizetype at = 16;
     if (at < text.size() && text[at] == u':') {
-        second = Digits(text, at + 1, 2);
+        second = DigitsAt(text, at + 1, 2);
         at += 3;
         if (at < text.size() && (text[at] == u'.' || text[at] == u',')) {
             const qsizetype fraction = ++at;
@@ -230,7 +180,7 @@ QDateTime Iso8601Date(QStringView text, ImportLocalClock& clock) {
             }
         }
     }
-    if (!IsDate(year, month, day) || !IsTime(hour, minute, second)) {
+    if (!IsJournalDate(year, month, day) || !IsClockTime(hour, minute, second)) {
         return {};
     }
     if (at == text.size()) {
@@ -241,12 +191,12 @@ QDateTime Iso8601Date(QStringView text, ImportLocalClock& clock) {
     if (zone == u"Z") {
         offset = 0;
     } else if (zone[0] == u'+' || zone[0] == u'-') {
-        const int hours = Digits(zone, 1, 2);
+        const int hours = DigitsAt(zone, 1, 2);
         int minutes = 0;
         if (zone.size() == 6 && zone[3] == u':') {
-            minutes = Digits(zone, 4, 2);
+            minutes = DigitsAt(zone, 4, 2);
         } else if (zone.size() == 5) {
-            minutes = Digits(zone, 3, 2);
+            minutes = DigitsAt(zone, 3, 2);
         } else if (zone.size() != 3) {
             return {};
         }
@@ -273,7 +223,7 @@ QDateTime UsDate(QStringView text) {
     if (day < 0 || at >= text.size() || text[at++] != u'/') {
         return {};
     }
-    const int year = Digits(text, at, 4);
+    const int year = DigitsAt(text, at, 4);
     at += 4;
     if (year < 0 || at >= text.size() || text[at++] != u' ') {
         return {};
@@ -282,11 +232,11 @@ QDateTime UsDate(QStringView text) {
     if (hour < 0 || at >= text.size() || text[at++] != u':') {
         return {};
     }
-    const int minute = Digits(text, at, 2);
+    const int minute = DigitsAt(text, at, 2);
     at += 2;
     int second = 0;
     if (at < text.size() && text[at] == u':') {
-        second = Digits(text, at + 1, 2);
+        second = DigitsAt(text, at + 1, 2);
         at += 3;
     }
     if (text.size() - at != 3 || text[at] != u' ') {
@@ -299,7 +249,7 @@ QDateTime UsDate(QStringView text) {
         return {};
     }
     hour = hour % 12 + (pm ? 12 : 0);
-    if (!IsDate(year, month, day) || !IsTime(hour, minute, second)) {
+    if (!IsJournalDate(year, month, day) || !IsClockTime(hour, minute, second)) {
         return {};
     }
     return WallDate(year, month, day, hour, minute);
@@ -315,27 +265,17 @@ QDateTime ReadDate(QStringView field, ImportDateFormat format, ImportLocalClock&
     int hour = 0;
     int minute = 0;
     switch (format) {
-        case ImportDateFormat::IsoMinutes: {
-            if (text.size() < 16 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ') {
-                return {};
-            }
-            const int year = Digits(text, 0, 4);
-            const int month = Digits(text, 5, 2);
-            const int day = Digits(text, 8, 2);
-            if (!IsDate(year, month, day) || !ReadClock(text, 11, hour, minute)) {
-                return {};
-            }
-            return WallDate(year, month, day, hour, minute);
-        }
+        case ImportDateFormat::IsoMinutes:
+            return ReadDateText(text, Seconds::Dropped);
         case ImportDateFormat::DottedMinutes:
         case ImportDateFormat::DottedDay: {
             if (text.size() < 10 || text[2] != u'.' || text[5] != u'.') {
                 return {};
             }
-            const int day = Digits(text, 0, 2);
-            const int month = Digits(text, 3, 2);
-            const int year = Digits(text, 6, 4);
-            if (!IsDate(year, month, day)) {
+            const int day = DigitsAt(text, 0, 2);
+            const int month = DigitsAt(text, 3, 2);
+            const int year = DigitsAt(text, 6, 4);
+            if (!IsJournalDate(year, month, day)) {
                 return {};
             }
             if (format == ImportDateFormat::DottedDay) {
@@ -356,46 +296,6 @@ QDateTime ReadDate(QStringView field, ImportDateFormat format, ImportLocalClock&
         }
     }
     return {};
-}
-
-// A number of a field: an optional minus, digits and at most one decimal
-// separator, with digits on one side of it at least; no exponent, no
-// thousands separators, no other decimal separator (a "." thousands
-// separator of a file whose decimal is "," would otherwise read 1.350 ppm of
-// magnesium as 1.35). The rule of ParseValue, read by hand: ParseValue's
-// regular expression costs microseconds a field.
-std::optional<double> ReadNumber(QStringView field, QChar decimal) {
-    const QStringView text = field.trimmed();
-    std::array<char, 64> digits{};
-    if (text.isEmpty() || text.size() >= static_cast<qsizetype>(digits.size())) {
-        return std::nullopt;
-    }
-    std::size_t length = 0;
-    bool separator = false;
-    bool anyDigit = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c >= u'0' && c <= u'9') {
-            anyDigit = true;
-            digits[length++] = static_cast<char>(c.unicode());
-        } else if (c == decimal && !separator) {
-            separator = true;
-            digits[length++] = '.';
-        } else if (c == u'-' && i == 0) {
-            digits[length++] = '-';
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!anyDigit) {
-        return std::nullopt;
-    }
-    double value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + length, value);
-    if (error != std::errc() || end != digits.data() + length) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 }  // namespace

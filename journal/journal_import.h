@@ -13,7 +13,7 @@
 #include <span>
 #include <vector>
 
-#include "journal_parameters.h"
+#include "journal/core/journal_entry.h"
 
 class QIODevice;
 

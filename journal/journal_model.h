@@ -6,7 +6,7 @@
 #include <list>
 #include <vector>
 
-#include "journal_parameters.h"
+#include "journal/core/journal_entry.h"
 
 // The journal's table: one row per entry, newest first; the date, the eight
 // parameters and the note. A parameter not measured is an empty cell.

@@ -9,22 +9,11 @@
 #include <array>
 #include <optional>
 
-#include "journal_parameters.h"
+#include "journal/core/journal_entry.h"
 
 namespace JournalSummaries {
 
 namespace {
-
-constexpr qint64 kHourMs = 3600LL * 1000;
-constexpr qint64 kDayMs = 24 * kHourMs;
-constexpr qint64 kWeekMs = 7 * kDayMs;
-// 1970-01-05, the first Monday after the epoch.
-constexpr qint64 kMondayMs = 4 * kDayMs;
-
-qint64 FloorDiv(qint64 a, qint64 b) {
-    const qint64 quotient = a / b;
-    return quotient * b > a ? quotient - 1 : quotient;
-}
 
 QVariant Nullable(const std::optional<double>& value) {
     return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Double));

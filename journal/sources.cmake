@@ -1,7 +1,10 @@
-# The measurement journal: the database, the table model, the entry form,
-# CSV, the import of CSV files of other layouts with its mapping dialog, the
-# chart and the window (the static library pelagrum_journal), and the
-# plugin's entry point (pelagrum_journal_plugin, in journal/CMakeLists.txt).
+# The measurement journal's library, pelagrum_journal: the sources of each of
+# its rooms (rooms.cmake), each room's own sources.cmake; the plugin's entry
+# point is journal/CMakeLists.txt's.
+include(${CMAKE_CURRENT_LIST_DIR}/core/sources.cmake)
+# Not yet in rooms: the database, the table model, the entry form, CSV, the
+# import of CSV files of other layouts with its mapping dialog, the chart and
+# the window.
 target_sources(pelagrum_journal PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/journal_chart.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_chart_axes.cpp
@@ -14,6 +17,5 @@ target_sources(pelagrum_journal PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/journal_import.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_import_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_model.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/journal_parameters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_summaries.cpp
 )
