@@ -26,10 +26,10 @@
 #include <utility>
 
 #include "journal/core/journal_numbers.h"
+#include "journal/csv/import_layout.h"
+#include "journal/window/journal_csv_jobs.h"
 #include "journal_chart.h"
-#include "journal_csv.h"
 #include "journal_entry_form.h"
-#include "journal_import.h"
 #include "journal_import_dialog.h"
 #include "journal_job.h"
 #include "journal_model.h"

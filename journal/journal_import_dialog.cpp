@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "journal/csv/import_reader.h"
+
 namespace {
 
 // The records the preview shows.
@@ -91,13 +93,6 @@ QLabel* LabelFor(QWidget* field, const QString& text, const char* name) {
 
 ColumnRole RoleOf(const QComboBox* combo) {
     return static_cast<ColumnRole>(combo->currentData().toInt());
-}
-
-// The role two columns must not share: the temperature in °F is the
-// temperature.
-int Key(ColumnRole role) {
-    const auto parameter = RoleParameter(role);
-    return static_cast<int>(parameter ? ParameterRole(*parameter) : role);
 }
 
 }  // namespace
@@ -358,9 +353,9 @@ QString JournalImportDialog::refusal() const {
             ++dates;
         } else {
             anyValue = true;
-            if (++uses[static_cast<std::size_t>(Key(role))] == 2) {
+            if (++uses[static_cast<std::size_t>(RoleKey(role))] == 2) {
                 return tr("«%1» выбрано для двух столбцов.")
-                    .arg(RoleCaption(static_cast<ColumnRole>(Key(role))));
+                    .arg(RoleCaption(static_cast<ColumnRole>(RoleKey(role))));
             }
         }
     }

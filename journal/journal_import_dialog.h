@@ -4,7 +4,8 @@
 #include <QDialog>
 #include <vector>
 
-#include "journal_import.h"
+#include "journal/csv/import_layout.h"
+#include "journal/csv/import_line.h"
 
 class QCheckBox;
 class QComboBox;

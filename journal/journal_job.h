@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <atomic>
 #include <functional>
+
+#include "journal/core/job_progress.h"
 
 class QProgressDialog;
 class QWidget;
@@ -18,11 +19,7 @@ class JournalJob {
 
 public:
     // What the work and the window share.
-    struct Progress {
-        std::atomic<qint64> done{0};
-        std::atomic<qint64> total{0};  // 0 while unknown
-        std::atomic<bool> cancelled{false};
-    };
+    using Progress = JobProgress;
     using Work = std::function<void(Progress&)>;
 
     // How long the work runs before the dialog shows.

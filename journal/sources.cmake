@@ -2,6 +2,8 @@
 # its rooms (rooms.cmake), each room's own sources.cmake; the plugin's entry
 # point is journal/CMakeLists.txt's.
 include(${CMAKE_CURRENT_LIST_DIR}/core/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/csv/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/window/sources.cmake)
 # Not yet in rooms: the database, the table model, the entry form, CSV, the
 # import of CSV files of other layouts with its mapping dialog, the chart and
 # the window.
@@ -9,12 +11,10 @@ target_sources(pelagrum_journal PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/journal_chart.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_chart_axes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_chart_view.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/journal_csv.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_database.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_entry_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_job.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/journal_import.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_import_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_summaries.cpp

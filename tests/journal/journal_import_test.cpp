@@ -25,9 +25,10 @@
 #include "app/interface_texts.h"
 #include "calc/convert/unit_conversions.h"
 #include "gui_test_support.h"
-#include "journal/journal_csv.h"
+#include "journal/core/journal_columns.h"
+#include "journal/csv/csv_export.h"
+#include "journal/csv/import_reader.h"
 #include "journal/journal_form.h"
-#include "journal/journal_import.h"
 #include "journal/journal_import_dialog.h"
 #include "journal/journal_model.h"
 #include "journal_test_support.h"
@@ -510,7 +511,7 @@ TEST(JournalImportHeader, TheJournalsOwnCaptionsNameTheirRoles) {
             EXPECT_NE(RoleForHeader(caption), R::Skip) << caption.toStdString();
         }
     }
-    for (const QString& caption : JournalModel::fileCaptions()) {
+    for (const QString& caption : JournalColumns::FileCaptions()) {
         EXPECT_NE(RoleForHeader(caption), R::Skip) << caption.toStdString();
     }
 }

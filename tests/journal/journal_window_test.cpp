@@ -23,7 +23,7 @@
 #include "app/main_form.h"
 #include "config.h"
 #include "gui_test_support.h"
-#include "journal/journal_csv.h"
+#include "journal/csv/csv_export.h"
 #include "journal/journal_database.h"
 #include "journal_test_support.h"
 #include "pages/page_engine.h"

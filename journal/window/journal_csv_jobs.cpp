@@ -1,91 +1,29 @@
-#include "journal_csv.h"
+#include "journal_csv_jobs.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
-#include "journal_database.h"
-#include "journal_model.h"
-
-namespace {
-
-constexpr QChar kDelimiter = u';';
-
-QString Quoted(const QString& field, QChar delimiter) {
-    if (!field.contains(delimiter) && !field.contains(u'"') && !field.contains(u'\n') &&
-        !field.contains(u'\r')) {
-        return field;
-    }
-    QString text = field;
-    return u'"' + text.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-}
-
-}  // namespace
-
-QByteArray JournalCsvHeader() {
-    QStringList header;
-    for (const QString& caption : JournalModel::fileCaptions()) {
-        header << Quoted(caption, kDelimiter);
-    }
-    return QByteArray("\xEF\xBB\xBF") + (header.join(kDelimiter) + QStringLiteral("\r\n")).toUtf8();
-}
-
-QByteArray JournalCsvLine(const JournalEntry& entry, const QString& separator) {
-    QStringList fields;
-    for (int column = 0; column < JournalModel::kColumnCount; ++column) {
-        fields << Quoted(JournalModel::CellText(entry, column, separator), kDelimiter);
-    }
-    return (fields.join(kDelimiter) + QStringLiteral("\r\n")).toUtf8();
-}
+#include "journal/csv/import_reader.h"
 
 CsvExport ExportJournalCsv(const QString& journal, const QString& target, const QString& separator,
-                           JournalJob::Progress& progress) {
-    // The lines go out a chunk at a time, each written straight to the file:
-    // with the device's own buffer, a write that failed only at the final
-    // flush (a full disk) went unnoticed by QSaveFile, which then put the
-    // short file in the old one's place.
-    constexpr qsizetype kChunkBytes = 1 << 20;
-    CsvExport result;
+                           JobProgress& progress) {
     const JournalDatabase db(journal);
     if (db.access() == JournalDatabase::Access::Unavailable) {
+        CsvExport result;
         result.error = db.problem();
         return result;
     }
-    progress.total = db.count();
-    QSaveFile file(target);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    QByteArray chunk = JournalCsvHeader();
-    auto put = [&](qsizetype atLeast) {
-        if (ok && chunk.size() >= atLeast) {
-            ok = file.write(chunk) == chunk.size();
-            chunk.clear();
-        }
-        return ok;
+    CsvRows rows;
+    rows.count = [&db] { return db.count(); };
+    rows.forEach = [&db](const std::function<bool(const JournalEntry&)>& take) {
+        return db.forEachEntry(take);
     };
-    const bool read = !ok || db.forEachEntry([&](const JournalEntry& entry) {
-        chunk += JournalCsvLine(entry, separator);
-        ++progress.done;
-        if (progress.cancelled) {
-            result.cancelled = true;
-            return false;
-        }
-        return put(kChunkBytes);
-    });
-    if (!read) {
-        result.error = db.lastError();
-    } else if (ok && !result.cancelled && put(0) && file.commit()) {
-        result.ok = true;
-        return result;
-    }
-    if (result.error.isEmpty() && !result.cancelled) {
-        result.error = file.errorString();
-    }
-    file.cancelWriting();
-    return result;
+    rows.error = [&db] { return db.lastError(); };
+    return WriteJournalCsv(target, separator, rows, progress);
 }
 
 CsvImport ImportJournalCsv(const QString& journal, const QString& file, const ImportLayout& layout,
-                           JournalJob::Progress& progress) {
+                           JobProgress& progress) {
     CsvImport outcome;
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly)) {
