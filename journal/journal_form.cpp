@@ -25,10 +25,10 @@
 #include <cmath>
 #include <utility>
 
+#include "journal/chart/journal_chart_panel.h"
 #include "journal/core/journal_numbers.h"
 #include "journal/csv/import_layout.h"
 #include "journal/window/journal_csv_jobs.h"
-#include "journal_chart.h"
 #include "journal_entry_form.h"
 #include "journal_import_dialog.h"
 #include "journal_job.h"

@@ -3,14 +3,11 @@
 # point is journal/CMakeLists.txt's.
 include(${CMAKE_CURRENT_LIST_DIR}/core/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/csv/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/chart/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/window/sources.cmake)
-# Not yet in rooms: the database, the table model, the entry form, CSV, the
-# import of CSV files of other layouts with its mapping dialog, the chart and
-# the window.
+# Not yet in rooms: the database and its summaries, the table model, the
+# entry form, the import's mapping dialog, the window and its jobs.
 target_sources(pelagrum_journal PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/journal_chart.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/journal_chart_axes.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/journal_chart_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_database.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_entry_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_form.cpp

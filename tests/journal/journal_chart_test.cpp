@@ -25,9 +25,9 @@
 #include <random>
 
 #include "gui_test_support.h"
-#include "journal/journal_chart.h"
-#include "journal/journal_chart_axes.h"
-#include "journal/journal_chart_view.h"
+#include "journal/chart/journal_chart.h"
+#include "journal/chart/journal_chart_axes.h"
+#include "journal/chart/journal_chart_panel.h"
 #include "journal/journal_database.h"
 #include "journal/journal_form.h"
 #include "journal_test_support.h"

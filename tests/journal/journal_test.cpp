@@ -29,7 +29,7 @@
 #endif
 
 #include "gui_test_support.h"
-#include "journal/journal_chart.h"
+#include "journal/chart/journal_chart_panel.h"
 #include "journal/journal_database.h"
 #include "journal/journal_entry_form.h"
 #include "journal/journal_form.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "journal/core/journal_dates.h"
 #include "journal/core/journal_numbers.h"
@@ -261,4 +262,79 @@ std::pair<double, double> ValueRange(double low, double high) {
         margin = high != 0 ? std::abs(high) / 20 : 1;
     }
     return {std::max(0.0, low - margin), high + margin};
+}
+
+double ChartLayout::xOf(qint64 ms) const {
+    if (!span) {
+        return innerLeft + 0.5;
+    }
+    // The column as the journal counts it (JournalDatabase::buckets), in
+    // whole numbers: a date on a column's edge falls on the same side.
+    qint64 column = FloorDiv((ms - span->fromMs) * columns, span->length());
+    if (span->contains(ms)) {
+        column = std::min<qint64>(column, columns - 1);
+    }
+    return innerLeft + static_cast<double>(column) + 0.5;
+}
+
+qint64 ChartLayout::msAt(double x) const {
+    if (!span) {
+        return 0;
+    }
+    return span->fromMs +
+           std::llround((x - innerLeft) * static_cast<double>(span->length()) / columns);
+}
+
+double ChartLayout::yOf(double value) const {
+    return innerBottom - (value - bottom) / (top - bottom) * (innerBottom - innerTop);
+}
+
+double ChartLayout::valueAt(double y) const {
+    return bottom + (innerBottom - y) / (innerBottom - innerTop) * (top - bottom);
+}
+
+ChartLayout MakeChartLayout(QSizeF size, double line, const TextWidth& textWidth,
+                            const std::optional<ChartSpan>& span,
+                            const std::function<std::pair<double, double>(int columns)>& valueRange,
+                            const QString& separator, int& leftMargin) {
+    ChartLayout l;
+    l.span = span;
+    const double top = line + 6;
+    const double bottom = std::max(top + 2 * kChartInset + 1,
+                                   std::floor(size.height() - (2 * line + kChartTickLength + 6)));
+    const double right = std::floor(
+        size.width() - std::max(12.0, std::ceil(textWidth(QStringLiteral("00:00")) / 2)));
+    if (leftMargin == 0) {
+        leftMargin =
+            static_cast<int>(std::ceil(textWidth(QStringLiteral("0000")))) + kChartTickLength + 6;
+    }
+    // The value labels' width depends on the range, which the values give,
+    // whose columns depend on the width left: a second pass when the first
+    // guessed the labels' width wrong (only when the range changes much).
+    for (int pass = 0; pass < 2; ++pass) {
+        const double left =
+            std::max(0.0, std::min<double>(leftMargin, right - 2 * kChartInset - 1));
+        l.plot = QRectF(left, top, std::max(right - left, 2.0 * kChartInset + 1), bottom - top);
+        l.innerLeft = left + kChartInset;
+        l.columns = std::max(1, static_cast<int>(l.plot.width()) - 2 * kChartInset);
+        l.innerTop = top + kChartInset;
+        l.innerBottom = bottom - kChartInset;
+        const auto [low, high] = valueRange(l.columns);
+        std::tie(l.bottom, l.top) = ValueRange(low, high);
+        l.valueTicks =
+            MakeValueTicks(l.bottom, l.top, l.innerBottom - l.innerTop, line * 2.2, separator);
+        double widest = 0;
+        for (const ValueTick& tick : l.valueTicks) {
+            widest = std::max(widest, textWidth(tick.text));
+        }
+        const int needed = static_cast<int>(std::ceil(widest)) + kChartTickLength + 6;
+        if (needed == leftMargin) {
+            break;
+        }
+        leftMargin = needed;
+    }
+    // Marks about a hundred pixels apart at least (seven lines of text).
+    l.timeTicks = span ? MakeTimeTicks(span->fromMs, span->toMs, l.columns, line * 7, textWidth)
+                       : TimeTicks{};
+    return l;
 }

@@ -1,4 +1,4 @@
-#include "journal_chart.h"
+#include "journal_chart_panel.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "journal_chart_view.h"
+#include "journal_chart.h"
 
 namespace {
 

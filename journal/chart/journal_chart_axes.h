@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QLocale>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
-// The rules of the chart's two axes, as functions of the span, the room in
-// pixels and the width of a label, apart from any widget. Written here: Qt
+#include "chart_span.h"
+
+// The chart's frame and the rules of its two axes, as functions of the
+// span, the room in pixels and the width of a label, apart from any widget. Written here: Qt
 // has such rules only inside Qt Charts (QDateTimeAxis, QValueAxis), which
 // the program no longer uses, and those put a date format on evenly spaced
 // marks instead of marks on round dates.
@@ -58,3 +63,43 @@ std::vector<ValueTick> MakeValueTicks(double bottom, double top, double heightPx
 // never below 0: every quantity the journal keeps is one that cannot be
 // negative.
 std::pair<double, double> ValueRange(double low, double high);
+
+// Where everything of the chart is, for one size, span and set of values:
+// the frame of the values, the pixel columns of the span inside it, the
+// value axis's range and the marks of both axes.
+struct ChartLayout {
+    std::optional<ChartSpan> span;  // on the time axis
+    QRectF plot;
+    double innerLeft = 0;  // where the span starts; the span's columns follow
+    int columns = 1;
+    double innerTop = 0, innerBottom = 0;
+    double bottom = 0, top = 1;  // the value axis's range
+    std::vector<ValueTick> valueTicks;
+    TimeTicks timeTicks;
+
+    // The pixel column of a date (the middle of the column its values are
+    // drawn in) and a column's date, the row of a value and the value of a
+    // row.
+    double xOf(qint64 ms) const;
+    qint64 msAt(double x) const;
+    double yOf(double value) const;
+    double valueAt(double y) const;
+};
+
+// The room between the frame and the span's first and last columns and the
+// range's ends, so that a marker there is drawn whole.
+inline constexpr int kChartInset = 6;
+// The marks of the axes outside the frame.
+inline constexpr int kChartTickLength = 4;
+
+// The layout of a chart of `size` whose text is `line` high and
+// `textWidth` wide, showing `span`: the caption's row above the frame, two
+// rows of labels below it (the marks and their context), the value labels
+// left of it as wide as they need. `valueRange(columns)` gives the lowest
+// and highest value drawn at that many columns; `leftMargin` is the room
+// of the value labels, kept from one layout to the next (0: not known yet);
+// `separator` the values' decimal separator.
+ChartLayout MakeChartLayout(QSizeF size, double line, const TextWidth& textWidth,
+                            const std::optional<ChartSpan>& span,
+                            const std::function<std::pair<double, double>(int columns)>& valueRange,
+                            const QString& separator, int& leftMargin);

@@ -1,16 +1,15 @@
 #pragma once
 
 #include <QColor>
-#include <QPointF>
 #include <QRectF>
 #include <QWidget>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "journal/core/journal_entry.h"
 #include "journal_chart_axes.h"
-#include "journal_database.h"
+#include "journal_chart_data.h"
+#include "journal_chart_interaction.h"
 
 // The chart of one parameter of the journal over time, drawn with QPainter:
 // the measured values as a line (with markers while they are few), the
@@ -27,17 +26,16 @@
 // (JournalDatabase::buckets), read anew for every span and width, so that
 // drawing costs the chart's width whatever the journal's length, where a
 // chart library wants every point as an object of its own.
+//
+// Its parts: what it shows (JournalChartData, read from the journal), where
+// (ChartLayout and the axes' rules, journal_chart_axes.h), the drawing
+// (PaintChart, journal_chart_painter.h) and what the mouse does
+// (JournalChartInteraction); the widget puts them together.
 class JournalChart : public QWidget {
     Q_OBJECT
 public:
     // A span of journal dates (journal milliseconds), both ends included.
-    struct Span {
-        qint64 fromMs = 0;
-        qint64 toMs = 0;
-        qint64 length() const { return toMs - fromMs; }
-        bool contains(qint64 ms) const { return ms >= fromMs && ms <= toMs; }
-        bool operator==(const Span&) const = default;
-    };
+    using Span = ChartSpan;
 
     explicit JournalChart(const QString& separator, QWidget* parent = nullptr);
 
@@ -47,8 +45,8 @@ public:
     // The last `days` days up to the journal's newest entry (of any
     // parameter); 0 for the whole journal.
     void setPeriodDays(int days);
-    Parameter parameter() const { return parameter_; }
-    int periodDays() const { return periodDays_; }
+    Parameter parameter() const { return data_.parameter(); }
+    int periodDays() const { return data_.periodDays(); }
 
     // The target band, in either order.
     void setBand(double low, double high);
@@ -63,13 +61,16 @@ public:
     // The period: the last days chosen up to the newest entry, or the span
     // from the first to the last value of the parameter (a day around a
     // single one); nothing when there is nothing to show.
-    std::optional<Span> period() const { return period_; }
+    std::optional<Span> period() const { return data_.period(); }
     // The span on the time axis: the period or a part of it zoomed into.
-    std::optional<Span> span() const;
-    bool zoomed() const { return zoom_.has_value(); }
+    std::optional<Span> span() const { return data_.span(); }
+    bool zoomed() const { return data_.zoomed(); }
     // Zooms into a span, moved into the period and at least kMinSpanMs long
     // (the whole period when it covers it).
     void setSpan(qint64 fromMs, qint64 toMs);
+    // Shows the span of `length` from `fromMs`, moved into the period (a
+    // pan, a step of the wheel).
+    void showSpan(qint64 fromMs, qint64 length);
     void showWholePeriod();
 
     // Where things are drawn, in the widget's coordinates: the frame of the
@@ -81,6 +82,8 @@ public:
     qint64 msAt(double x) const;
     double yOf(double value) const;
     double valueAt(double y) const;
+    // The pixel columns of the span.
+    int columns() const;
     // The value axis's range: the values shown and the band, with a margin.
     std::pair<double, double> valueRange() const;
     const TimeTicks& timeTicks() const;
@@ -114,7 +117,7 @@ public:
     // Markers are drawn on spans of at most this many values.
     static constexpr qint64 kMaxMarkers = 400;
     // The shortest span zoomed into.
-    static constexpr qint64 kMinSpanMs = kHourMs;
+    static constexpr qint64 kMinSpanMs = JournalChartData::kMinSpanMs;
     static constexpr int kMinimumHeight = 220;
 
 signals:
@@ -136,71 +139,21 @@ protected:
 private:
     // Sets the texts that tell what the chart is, in the interface's language.
     void retranslate();
-    // The values of the span as read for one width.
-    struct Data {
-        Span span;
-        int columns = 0;
-        quint64 generation = 0;
-        bool loaded = false;
-        std::vector<ChartBucket> buckets;
-        qint64 count = 0;
-        // The last value before the span and the first after it, within the
-        // period, that the line runs to when the span is zoomed into.
-        std::optional<ChartPoint> before, after;
-    };
-    // Where everything is, for one size, span and set of values.
-    struct Layout {
-        bool valid = false;
-        QRectF plot;
-        double innerLeft = 0;  // where the span starts; the span's columns follow
-        int columns = 1;
-        double innerTop = 0, innerBottom = 0;
-        double bottom = 0, top = 1;  // the value axis's range
-        std::vector<ValueTick> valueTicks;
-        TimeTicks timeTicks;
-    };
-    enum class Drag { None, Select, PanPending, Pan };
-
-    void resetPeriod();
+    // After the span or the period changed: no value hovered, laid out anew.
+    void spanChanged();
+    // Laid out and drawn anew.
     void invalidate();
-    // The span's values read again on the next drawing.
-    void reread();
     void ensureLayout() const;
-    void ensureData(int columns) const;
-    std::optional<ChartPoint> neighbour(qint64 ms, bool before) const;
-    // The line's value at a date between two values.
-    static double Between(const ChartPoint& a, const ChartPoint& b, double ms);
-    // The line's values where the span starts and ends (joining the values
-    // before and after it), when it runs past them.
-    std::pair<std::optional<double>, std::optional<double>> edgeValues() const;
-    void applyZoom(qint64 fromMs, qint64 length);
-    void showMenu(const QPoint& globalPos);
-    void setHovered(const std::optional<ChartPoint>& point);
-
-    void drawAxes(QPainter& painter) const;
-    void drawLine(QPainter& painter) const;
+    // The span's values as the layout has them.
+    const JournalChartData::Values& values() const;
 
     QString separator_;
-    const JournalDatabase* database_ = nullptr;
-    Parameter parameter_ = Parameter::Calcium;
-    int periodDays_ = 0;
+    JournalChartData data_;
     double bandLow_ = 0;
     double bandHigh_ = 0;
-
-    std::optional<qint64> newest_;                     // the journal's newest entry
-    std::optional<std::pair<qint64, qint64>> extent_;  // the parameter's values
-    std::optional<Span> period_;
-    std::optional<Span> zoom_;
-    quint64 generation_ = 0;  // bumped when the journal's values change
-
-    mutable Data data_;
-    mutable Layout layout_;
+    mutable ChartLayout layout_;
+    mutable bool laidOut_ = false;
     mutable int leftMargin_ = 0;
-
-    Drag drag_ = Drag::None;
-    QPointF pressPos_;
-    QPointF dragPos_;
-    Span pressSpan_;
-    std::optional<ChartPoint> hovered_;
+    JournalChartInteraction interaction_{*this};
     bool exporting_ = false;  // drawing the image to save: no hint, no hover
 };
