@@ -4,9 +4,14 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "about_form.h"
 #include "application.h"
@@ -34,6 +39,9 @@ constexpr int kHeaderHeight = 86;
 constexpr int kSectionBarHeight = 55;
 constexpr int kSpacerHeight = 5;
 constexpr int kStatusBarHeight = 19;
+// The window's outer size (caption, menu and borders included) and place.
+constexpr QSize kWindowSize(800, 600);
+constexpr QPoint kWindowPlace(100, 100);
 
 void Paint(QWidget* widget, unsigned colorNumber) {
     QPalette palette = widget->palette();
@@ -275,21 +283,76 @@ QRect TMainForm::sectionArea() const {
     return QRect(0, top, client_->width(), qMax(0, client_->height() - top));
 }
 
+QRect TMainForm::pagesArea() const {
+    return sectionScroll_ ? sectionScroll_->widget()->rect() : sectionArea();
+}
+
 void TMainForm::layOutClient() {
     const int width = client_->width();
     header_->setGeometry(0, 0, width, kHeaderHeight);
     sectionBar_->setGeometry(0, kHeaderHeight, width, kSectionBarHeight);
     spacer_->setGeometry(0, kHeaderHeight + kSectionBarHeight, width, kSpacerHeight);
+    if (sectionScroll_) {
+        sectionScroll_->setGeometry(sectionArea());
+    }
     if (alignedPage_) {
-        alignedPage_->setGeometry(sectionArea());
+        alignedPage_->setGeometry(pagesArea());
     }
 }
 
 void TMainForm::alignToClient(QTabWidget* pages) {
     alignedPage_ = pages;
     if (pages) {
-        pages->setGeometry(sectionArea());
+        pages->setGeometry(pagesArea());
     }
+}
+
+void TMainForm::fitIntoScreen(const QSize& frameExtra) {
+    const QRect designed(kWindowPlace, kWindowSize);
+    const QScreen* screen = this->screen();
+    const QRect available = screen ? screen->availableGeometry() : designed;
+    const bool smaller =
+        available.width() < designed.width() || available.height() < designed.height();
+    // The results lie at the window's bottom: a window whose lower part
+    // would be off the area goes inside it too. Elsewhere the window keeps
+    // its designed place.
+    if (!smaller && designed.bottom() <= available.bottom()) {
+        move(kWindowPlace);
+        return;
+    }
+    QSize outer = kWindowSize;
+    if (smaller) {
+        // The pages keep the size they are designed for, laid out already,
+        // and scroll in the smaller section area.
+        auto* contents = new QWidget;
+        contents->setObjectName(QStringLiteral("SectionScrollContents"));
+        contents->resize(sectionArea().size());
+        Paint(contents, kWindowColor);
+        for (QTabWidget* pages : pageControls_) {
+            const bool shown = pages->isVisibleTo(client_);
+            pages->setParent(contents);
+            pages->setVisible(shown);
+        }
+        sectionScroll_ = new QScrollArea(client_);
+        sectionScroll_->setObjectName(QStringLiteral("SectionScrollArea"));
+        sectionScroll_->setFrameShape(QFrame::NoFrame);
+        sectionScroll_->setWidget(contents);
+        sectionScroll_->show();
+        // A scroll bar takes its room beside the pages where the area has it.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                             sectionScroll_->verticalScrollBar());
+        if (available.height() < outer.height()) {
+            outer.rwidth() += bar;
+        }
+        if (available.width() < outer.width()) {
+            outer.rheight() += bar;
+        }
+        outer = outer.boundedTo(available.size());
+        setFixedSize(outer - frameExtra);
+        layOutClient();
+    }
+    move(std::clamp(kWindowPlace.x(), available.left(), available.right() + 1 - outer.width()),
+         std::clamp(kWindowPlace.y(), available.top(), available.bottom() + 1 - outer.height()));
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -330,10 +393,11 @@ void TMainForm::FormActivate() {
     }
     firstActivation_ = false;
 
-    // Outer size 800 x 600 (caption, menu and borders included) at 100, 100.
+    // Outer size 800 x 600 (caption, menu and borders included) at 100, 100,
+    // inside the screen's free area.
     const QSize frameExtra = frameGeometry().size() - geometry().size();
-    setFixedSize(QSize(800, 600) - frameExtra);
-    move(100, 100);
+    setFixedSize(kWindowSize - frameExtra);
+    fitIntoScreen(frameExtra);
 
     pageControl(Aquarium)->setCurrentIndex(0);
     pageControl(Chemistry)->setCurrentIndex(0);

@@ -12,6 +12,7 @@ class JournalLauncher;
 class ContentClient;
 class PanelButton;
 class QLabel;
+class QScrollArea;
 class QTabWidget;
 class RememberedInputs;
 class SectionSwitcher;
@@ -44,6 +45,12 @@ public:
     PanelButton* sectionButton(int section) const;
     // The part of the client area below the spacer strip and above the status bar.
     QRect sectionArea() const;
+    // The scroll area the page controls lie in when the screen's free area
+    // is smaller than the window (nullptr where the window fits).
+    QScrollArea* sectionScrollArea() const { return sectionScroll_; }
+    // Where the page control in front lies: the section area, or the whole
+    // of the scroll area's contents.
+    QRect pagesArea() const;
     // Whether a section is sliding out or in (the section buttons are
     // disabled meanwhile).
     bool sectionSlideRunning() const;
@@ -115,6 +122,12 @@ private:
     void buildStatusBar();
     void layOutClient();
     void alignToClient(QTabWidget* pages);
+    // Places the window of outer size 800 x 600 at 100, 100 when it lies
+    // whole inside the screen's free area there; otherwise inside that area,
+    // and where the area is smaller than the window, smaller, with the pages
+    // in a scroll area at their designed size. `frameExtra`: what the frame
+    // adds to the window's size.
+    void fitIntoScreen(const QSize& frameExtra);
 
     TimerClock clock_;
     QWidget* client_ = nullptr;
@@ -125,6 +138,7 @@ private:
     std::vector<PanelButton*> sectionButtons_;
     std::vector<QTabWidget*> pageControls_;
     QTabWidget* alignedPage_ = nullptr;  // the page control that fills the section area
+    QScrollArea* sectionScroll_ = nullptr;
     SectionSwitcher* sections_ = nullptr;
     BannerRotator* bannerRotator_ = nullptr;
     ContentService* content_ = nullptr;

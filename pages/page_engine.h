@@ -69,6 +69,16 @@ struct ChoiceListSpec {
 // pages, the engine's and those of pages with a layout of their own.
 inline constexpr int kListItemKeyRole = Qt::UserRole;
 
+// The property of an input whose value the settings file keeps as it is for
+// now: the remembered inputs do not write it (a list whose items are read
+// from a file that cannot be read, and so lacks the item the user chose).
+inline constexpr char kKeepsRememberedValueProperty[] = "keepsRememberedValue";
+
+// The property a page holds while the remembered inputs put values into it
+// (at its filling, or back to the defaults): what follows each value on the
+// page then is none of the user's doing.
+inline constexpr char kPuttingInValuesProperty[] = "puttingInValues";
+
 // How a result shows its value: FormatFixed to `digits` decimals with the
 // locale's separator, or the whole number as plain digits.
 struct ResultFormat {

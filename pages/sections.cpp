@@ -1,6 +1,9 @@
 #include "sections.h"
 
+#include <QActionGroup>
+#include <QMenu>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "ui/fonts.h"
 #include "ui/interface_text.h"
@@ -16,6 +19,7 @@ const PageEntry kChemistryPages[] = {
     {"ConsumptionPage", QT_TRANSLATE_NOOP("Pages", "Расход (Баллинг)"), &FillConsumptionPage},
     {"CarbonatePage", QT_TRANSLATE_NOOP("Pages", "Карбонатная система"), &FillCarbonatePage},
     {"ProductDosePage", QT_TRANSLATE_NOOP("Pages", "Препараты"), &FillProductDosePage},
+    {"AmmoniaOxygenPage", QT_TRANSLATE_NOOP("Pages", "Аммиак и кислород"), &FillAmmoniaOxygenPage},
 };
 
 const PageEntry kAquariumPages[] = {
@@ -49,6 +53,48 @@ const SectionEntry kSections[] = {
      "ConvertPageControl", kConversionPages, 1},
 };
 
+// A button at the right end of the tab bar whose menu lists the section's
+// pages by their captions, the page in front checked: with more tabs than
+// the bar shows at once, every page is one choice away. A choice makes the
+// page current as a click on its tab does.
+void AddPageList(QTabWidget* pages, const SectionEntry& section) {
+    auto* button = new QToolButton(pages);
+    button->setObjectName(pages->objectName() + QStringLiteral("ListButton"));
+    button->setArrowType(Qt::DownArrow);
+    button->setAutoRaise(true);
+    button->setPopupMode(QToolButton::InstantPopup);
+    // The arrow says what the button does; Qt's second, smaller arrow for a
+    // button with a menu would repeat it.
+    button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    KeepText(button, QStringLiteral("toolTip"),
+             PageText(QT_TRANSLATE_NOOP("Pages", "Все страницы раздела")),
+             [button](const QString& text) {
+                 button->setToolTip(text);
+                 button->setAccessibleName(text);
+             });
+    auto* menu = new QMenu(button);
+    menu->setObjectName(pages->objectName() + QStringLiteral("ListMenu"));
+    auto* choices = new QActionGroup(menu);
+    for (int i = 0; i < static_cast<int>(section.pages.size()); ++i) {
+        QAction* choice = menu->addAction(QString());
+        KeepText(choice, PageText(section.pages[i].caption));
+        choice->setCheckable(true);
+        choice->setEnabled(section.pages[i].fill != nullptr);
+        choices->addAction(choice);
+        QObject::connect(choice, &QAction::triggered, pages,
+                         [pages, i] { pages->setCurrentIndex(i); });
+    }
+    const auto checkCurrent = [choices](int index) {
+        if (index >= 0 && index < choices->actions().size()) {
+            choices->actions()[index]->setChecked(true);
+        }
+    };
+    QObject::connect(pages, &QTabWidget::currentChanged, menu, checkCurrent);
+    checkCurrent(pages->currentIndex());
+    button->setMenu(menu);
+    pages->setCornerWidget(button, Qt::TopRightCorner);
+}
+
 }  // namespace
 
 std::span<const SectionEntry> Sections() {
@@ -69,6 +115,7 @@ QTabWidget* MakeSectionPages(const SectionEntry& section, QWidget* parent) {
         page->setEnabled(entry.fill != nullptr);
         KeepTabText(pages, pages->addTab(page, QString()), PageText(entry.caption));
     }
+    AddPageList(pages, section);
     pages->setCurrentIndex(section.designedPage);
     return pages;
 }

@@ -25,6 +25,7 @@ void FillMagnesiumPage(QWidget* page);
 void FillConsumptionPage(QWidget* page);
 void FillCarbonatePage(QWidget* page);
 void FillProductDosePage(QWidget* page);
+void FillAmmoniaOxygenPage(QWidget* page);
 void FillTankVolumePage(QWidget* page);
 void FillGlassThicknessPage(QWidget* page);
 void FillSubstratePage(QWidget* page);

@@ -195,6 +195,9 @@ void RememberedInputs::putIn(
     // value wins over what a choice set, and a locked field keeps what its
     // choice set.
     enum Pass { Fields, Choices, EditableFields };
+    if (page.page) {
+        page.page->setProperty(kPuttingInValuesProperty, true);
+    }
     for (const Pass pass : {Fields, Choices, EditableFields}) {
         for (const Input& input : page.inputs) {
             if (!input.control || IsField(input.control) != (pass != Choices) ||
@@ -206,6 +209,9 @@ void RememberedInputs::putIn(
                 Apply(input.control, *put, input.defaultValue);
             }
         }
+    }
+    if (page.page) {
+        page.page->setProperty(kPuttingInValuesProperty, false);
     }
 }
 
@@ -260,7 +266,8 @@ void RememberedInputs::save() {
     if (remembering_) {
         for (const Page& page : pages_) {
             for (const Input& input : page.inputs) {
-                if (input.control) {
+                if (input.control &&
+                    !input.control->property(kKeepsRememberedValueProperty).toBool()) {
                     file_->setValue(input.key, ValueOf(input.control));
                 }
             }

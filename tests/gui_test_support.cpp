@@ -72,6 +72,18 @@ MessageBoxAnswerer::~MessageBoxAnswerer() {
     timer_.stop();
 }
 
+QDialog* WaitForModalDialog(const QString& name) {
+    QDialog* dialog = nullptr;
+    const bool came = QTest::qWaitFor(
+        [&dialog, &name] {
+            dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            return dialog && dialog->objectName() == name;
+        },
+        5000);
+    EXPECT_TRUE(came) << "no " << name.toStdString();
+    return came ? dialog : nullptr;
+}
+
 bool AnswerModal(const std::function<void()>& action, const std::function<void(QWidget*)>& answer) {
     bool came = false;
     QPointer<QWidget> answered;

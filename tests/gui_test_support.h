@@ -61,6 +61,11 @@ private:
     std::vector<SeenMessageBox> seen_;
 };
 
+// The dialog named `name` once it is the active modal widget (a dialog opened
+// without an event loop of its own, by open()); nullptr, and the test fails,
+// when it has not come within 5 s.
+QDialog* WaitForModalDialog(const QString& name);
+
 // Runs `action`, which must open a modal dialog; as soon as the dialog is the
 // active modal widget, `answer` gets it (to look at it and close it). When
 // `answer` leaves it open, the dialog is closed; boxes that come after it are

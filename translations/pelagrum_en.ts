@@ -1640,6 +1640,58 @@ File: %2</translation>
         <source>Препараты</source>
         <translation>Products</translation>
     </message>
+    <message>
+        <source>Аммиак/аммоний по тесту (мг/л):</source>
+        <translation>Ammonia/ammonium test reading (mg/l):</translation>
+    </message>
+    <message>
+        <source>Кислород по тесту (мг/л):</source>
+        <translation>Oxygen test reading (mg/l):</translation>
+    </message>
+    <message>
+        <source>Тест показывает:</source>
+        <translation>The test reads as:</translation>
+    </message>
+    <message>
+        <source>NH4+</source>
+        <translation>NH4+</translation>
+    </message>
+    <message>
+        <source>NH3</source>
+        <translation>NH3</translation>
+    </message>
+    <message>
+        <source>Азот (NH3-N, NH4-N)</source>
+        <translation>Nitrogen (NH3-N, NH4-N)</translation>
+    </message>
+    <message>
+        <source>Доля свободного аммиака NH3 (%):</source>
+        <translation>Share of free ammonia NH3 (%):</translation>
+    </message>
+    <message>
+        <source>Свободный аммиак NH3 (мг/л):</source>
+        <translation>Free ammonia NH3 (mg/l):</translation>
+    </message>
+    <message>
+        <source>Кислород при насыщении (мг/л):</source>
+        <translation>Oxygen at saturation (mg/l):</translation>
+    </message>
+    <message>
+        <source>Насыщение кислородом (%):</source>
+        <translation>Oxygen saturation (%):</translation>
+    </message>
+    <message>
+        <source>Аммиак и кислород</source>
+        <translation>Ammonia and oxygen</translation>
+    </message>
+    <message>
+        <source>Все страницы раздела</source>
+        <translation>All pages of the section</translation>
+    </message>
+    <message>
+        <source>В препарате «%1» действие на %2 указано дважды: исправьте его в «Мои препараты...».</source>
+        <translation>The product “%1” states its effect on %2 twice: correct it in “My products...”.</translation>
+    </message>
 </context>
 <context>
     <name>ProductEditForm</name>
@@ -1698,6 +1750,10 @@ File: %2</translation>
     <message>
         <source>Действие %1: доза, подъем и объем должны быть больше нуля.</source>
         <translation>Effect %1: the dose, the rise and the volume must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Действие на %1 указано дважды.</source>
+        <translation>The effect on %1 is stated twice.</translation>
     </message>
 </context>
 <context>

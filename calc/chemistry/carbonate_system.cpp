@@ -41,28 +41,6 @@ long double TenTo(long double exponent) {
     return std::pow(10.0L, exponent);
 }
 
-// HSO4- = H+ + SO4--, free scale (Dickson 1990a), per kg of seawater.
-long double SulfateConstant(long double T, long double I, long double sw) {
-    const long double lnT = std::log(T);
-    const long double lnKS = -4276.1L / T + 141.328L - 23.093L * lnT +
-                             (-13856 / T + 324.57L - 47.986L * lnT) * std::sqrt(I) +
-                             (35474 / T - 771.54L + 114.723L * lnT) * I -
-                             (2698 / T) * std::pow(I, 1.5L) + (1776 / T) * Square(I);
-    return std::exp(lnKS) * sw;
-}
-
-// HF = H+ + F-, free scale (Dickson & Riley 1979), per kg of seawater.
-long double FluorideConstant(long double T, long double I, long double sw) {
-    const long double lnKF = 1590.2L / T - 12.641L + 1.525L * std::sqrt(I);
-    return std::exp(lnKF) * sw;
-}
-
-// The activity coefficient of H+ that turns an NBS-scale pH into a
-// concentration (Takahashi et al. 1982).
-long double HydrogenActivityCoefficient(long double T, long double S) {
-    return 1.2948L - 0.002036L * T + (0.0004607L - 0.000001475L * T) * Square(S);
-}
-
 // Carbonic acid, total scale (Lueker et al. 2000).
 long double FirstCarbonicConstant(long double T, long double S) {
     const long double pK1 =
@@ -141,17 +119,9 @@ CarbonateConstants SeawaterCarbonateConstants(long double salinity, long double 
     const long double S = salinity;
     const long double T = temperature + 273.15L;
     CarbonateConstants c;
+    static_cast<PhScales&>(c) = SeawaterPhScales(S, temperature);
     c.density = Checked(SeawaterDensity(S, temperature) / 1000);
-    c.totalBorate = 0.0004157L * S / 35;                     // Uppström 1974
-    c.totalSulfate = (0.14L / 96.062L) * S / 1.80655L;       // Morris & Riley 1966
-    c.totalFluoride = (0.000067L / 18.998L) * S / 1.80655L;  // Riley 1965
-    c.ionicStrength = Checked(19.924L * S / (1000 - 1.005L * S));
-    const long double sw = 1 - 0.001005L * S;  // per kg of water to per kg of seawater
-    c.ks = Checked(SulfateConstant(T, c.ionicStrength, sw));
-    c.kf = Checked(FluorideConstant(T, c.ionicStrength, sw));
-    c.freeToTotal = 1 + c.totalSulfate / c.ks;
-    c.seawaterToTotal = c.freeToTotal / (1 + c.totalSulfate / c.ks + c.totalFluoride / c.kf);
-    c.activityCoefficient = HydrogenActivityCoefficient(T, S);
+    c.totalBorate = 0.0004157L * S / 35;  // Uppström 1974
     c.k1 = Checked(FirstCarbonicConstant(T, S));
     c.k2 = Checked(SecondCarbonicConstant(T, S));
     c.kb = Checked(BoricConstant(T, S));
@@ -207,9 +177,8 @@ CarbonateSystem SolveCarbonateSystem(const CarbonateInputs& in) {
     system.alkalinity = Checked(in.kh * 2 * 0.010L / kCalciumOxide / c.density);
     system.calcium = Checked(in.calcium / 1000 / kCalcium / c.density);
 
-    const long double nbsToTotal = c.seawaterToTotal / c.activityCoefficient;
     system.hydrogen = Checked(TenTo(-in.ph) * c.seawaterToTotal / c.activityCoefficient);
-    system.phTotal = in.ph - std::log10(nbsToTotal);
+    system.phTotal = TotalScalePh(c, in.ph);
     system.carbonateAlkalinity =
         Checked(system.alkalinity - NonCarbonateAlkalinity(c, system.hydrogen));
     if (system.carbonateAlkalinity <= 0) {
@@ -236,7 +205,7 @@ CarbonateSystem SolveCarbonateSystem(const CarbonateInputs& in) {
     s.shown.hco3 = Checked(s.hco3 * c.density * kBicarbonate * 1000);
     s.shown.co3 = Checked(s.co3 * c.density * kCarbonate * 1000);
     s.shown.omega = Checked(system.calcium * s.co3 / c.kspAragonite);
-    s.shown.aeratedPh = Checked(s.aeration.ph + std::log10(nbsToTotal));
+    s.shown.aeratedPh = Checked(NbsScalePh(c, s.aeration.ph));
     system.speciation = s;
     return system;
 }

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "calc/chemistry/ph_scales.h"
+
 // The carbonate system of seawater (CO2, bicarbonate, carbonate, pCO2, the
 // aragonite saturation and the pH the water reaches in equilibrium with the
 // room's air) from its carbonate hardness and pH, worked as oceanographers
@@ -23,26 +25,19 @@ struct CarbonateInputs {
 };
 
 // The properties of seawater of one salinity and temperature that the
-// carbonate system needs.
-struct CarbonateConstants {
-    long double density;              // kg/l, EOS-80 at one atmosphere
-    long double totalBorate;          // TB
-    long double totalSulfate;         // TS
-    long double totalFluoride;        // TF
-    long double ionicStrength;        // I, mol/kg of water
-    long double ks;                   // HSO4- dissociation, free scale
-    long double kf;                   // HF dissociation, free scale
-    long double freeToTotal;          // Z: [H+] total = [H+] free · Z
-    long double seawaterToTotal;      // [H+] total = [H+] seawater scale · this
-    long double activityCoefficient;  // fH of H+ on the NBS scale
-    long double k1, k2;               // carbonic acid, total scale
-    long double kb;                   // boric acid, total scale
-    long double kw;                   // water, total scale
-    long double lnKwSeawaterScale;    // ln Kw before its change to the total scale
-    long double k0;                   // CO2 solubility, mol/(kg·atm)
-    long double fugacityFactor;       // fCO2 / pCO2 at one atmosphere
-    long double vapourPressure;       // of water over seawater, atm
-    long double kspAragonite;         // (mol/kg)²
+// carbonate system needs: its pH scales (sulfate, fluoride, the factors
+// between the scales) and the constants below.
+struct CarbonateConstants : PhScales {
+    long double density;            // kg/l, EOS-80 at one atmosphere
+    long double totalBorate;        // TB
+    long double k1, k2;             // carbonic acid, total scale
+    long double kb;                 // boric acid, total scale
+    long double kw;                 // water, total scale
+    long double lnKwSeawaterScale;  // ln Kw before its change to the total scale
+    long double k0;                 // CO2 solubility, mol/(kg·atm)
+    long double fugacityFactor;     // fCO2 / pCO2 at one atmosphere
+    long double vapourPressure;     // of water over seawater, atm
+    long double kspAragonite;       // (mol/kg)²
 };
 
 CarbonateConstants SeawaterCarbonateConstants(long double salinity, long double temperature);

@@ -61,3 +61,15 @@ long double SideEffectRise(const ProductEffect& other, long double perDay, long 
     }
     return Checked(CheckedDivide(EffectStrength(other) * perDay, volume));
 }
+
+std::optional<DosedParameter> RepeatedParameter(const std::vector<ProductEffect>& effects) {
+    for (auto each = effects.begin(); each != effects.end(); ++each) {
+        const auto same = [&](const ProductEffect& other) {
+            return other.parameter == each->parameter;
+        };
+        if (std::any_of(effects.begin(), each, same)) {
+            return each->parameter;
+        }
+    }
+    return std::nullopt;
+}

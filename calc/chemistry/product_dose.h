@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 // The parameters a bought product raises, each in the unit a test kit reads.
@@ -57,3 +58,8 @@ bool ExceedsDailyLimit(DosedParameter parameter, long double daily, long double 
 // What a day's dose `perDay` of the product raises the parameter of another
 // of its effects by in `volume` litres (0 for no water).
 long double SideEffectRise(const ProductEffect& other, long double perDay, long double volume);
+
+// The parameter that more than one of the effects raises (the first such), or
+// none. A product states each parameter's rise once: with two, the dose would
+// follow one and the day's rise would count the other on top of it.
+std::optional<DosedParameter> RepeatedParameter(const std::vector<ProductEffect>& effects);

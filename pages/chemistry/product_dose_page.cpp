@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <array>
+#include <map>
 #include <optional>
 
 #include "calc/chemistry/product_dose.h"
@@ -130,9 +131,16 @@ private:
     const Product* product() const;
     DosedParameter parameter() const;
     // The product's parameters into the parameter list, keeping the one chosen
-    // when the product has it; a parameter that changes brings its defaults.
+    // when the product has it; a parameter that changes brings its values.
     void followProduct();
-    void followParameter(bool putDefaults);
+    // The value fields' rules and values for the parameter chosen: when it
+    // changes, the values typed for the one before are kept, and those of
+    // this one come back (its defaults the first time).
+    void followParameter();
+    // Lists the products, the user's as the file holds them now, keeping the
+    // one chosen; the remembered choice stays in the settings while the file
+    // cannot be read.
+    void listProducts();
     void followMode();
     // The texts that depend on the product and the parameter, in the
     // interface's language.
@@ -164,6 +172,9 @@ private:
     bool overLimit_ = false;
     // The parameter whose rules the value fields have.
     std::optional<DosedParameter> shown_;
+    // The value fields' texts of each parameter shown before, while the
+    // program runs.
+    std::map<DosedParameter, std::array<QString, kValueFieldCount>> kept_;
     QPointer<ProductsForm> form_;  // the products window while it is open
 };
 
@@ -225,8 +236,7 @@ ProductDosePage::ProductDosePage(QWidget* page) : QObject(page), page_(page) {
     warning_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column.addWidget(warning_);
 
-    fillProducts(QString());
-    followProduct();
+    listProducts();
     followMode();
 
     QList<QWidget*> tabOrder = {products_, parameters_, edit, raise_, daily_};
@@ -243,7 +253,7 @@ ProductDosePage::ProductDosePage(QWidget* page) : QObject(page), page_(page) {
     });
     OnInputChange(parameters_, this, [this] {
         RunCalculation([this] {
-            followParameter(shown_ != parameter());
+            followParameter();
             empty();
         });
     });
@@ -318,7 +328,13 @@ void ProductDosePage::followProduct() {
     const int kept = parameters_->findData(before, kListItemKeyRole);
     parameters_->setCurrentIndex(kept >= 0 ? kept : 0);
     parameters_->setEnabled(parameters_->count() > 1);
-    followParameter(shown_ != parameter());
+    followParameter();
+}
+
+void ProductDosePage::listProducts() {
+    fillProducts(products_->currentData(kListItemKeyRole).toString());
+    products_->setProperty(kKeepsRememberedValueProperty, !UserProductsProblem().isEmpty());
+    followProduct();
 }
 
 void ProductDosePage::setLabels() {
@@ -355,9 +371,19 @@ void ProductDosePage::setLabels() {
     }
 }
 
-void ProductDosePage::followParameter(bool putDefaults) {
+void ProductDosePage::followParameter() {
     const DosedParameter now = parameter();
-    if (putDefaults || shown_ != now) {
+    if (shown_ != now) {
+        if (page_->property(kPuttingInValuesProperty).toBool()) {
+            // The remembered values (or the defaults) are coming: nothing of
+            // before is the user's.
+            kept_.clear();
+        } else if (shown_) {
+            for (int i = 0; i < kValueFieldCount; ++i) {
+                kept_[*shown_][static_cast<std::size_t>(i)] = values_[i]->text();
+            }
+        }
+        const auto kept = kept_.find(now);
         const ParameterRules& rules = RulesOf(now);
         for (int i = 0; i < kValueFieldCount; ++i) {
             NumericField* field = values_[i];
@@ -369,10 +395,9 @@ void ProductDosePage::followParameter(bool putDefaults) {
             settings.increment = rules.increment;
             settings.decimal = ParameterDecimals(now);
             field->setSettings(settings);
-            if (putDefaults) {
-                // The text of another unit may read the same: written anew.
-                field->setText(field->textFor(rule.value));
-            }
+            // The text of another unit may read the same: written anew.
+            field->setText(kept != kept_.end() ? kept->second[static_cast<std::size_t>(i)]
+                                               : field->textFor(rule.value));
         }
         shown_ = now;
     }
@@ -424,6 +449,17 @@ void ProductDosePage::calculate() {
     if (!chosen) {
         return;
     }
+    if (const auto repeated = RepeatedParameter(chosen->effects)) {
+        // Which of the two would the dose follow? The user mends the product.
+        empty();
+        ShowWarningMessage(
+            PageText(QT_TRANSLATE_NOOP("Pages",
+                                       "В препарате «%1» действие на %2 указано дважды: "
+                                       "исправьте его в «Мои препараты...»."))
+                .translated()
+                .arg(ShownName(*chosen), ParameterName(*repeated)));
+        return;
+    }
     const DosedParameter now = parameter();
     const ProductEffect* effect = nullptr;
     for (const ProductEffect& each : chosen->effects) {
@@ -461,26 +497,26 @@ void ProductDosePage::calculate() {
 }
 
 void ProductDosePage::editProducts() {
-    QString problem = UserProductsProblem();
-    if (!problem.isEmpty()) {
-        // Read again only to say what is wrong in the interface's language
-        // now; the file stays as it is.
-        const QString again = ReadProductsFile(UserProductsFile()).problem;
-        if (!again.isEmpty()) {
-            problem = again;
-        }
+    // Window-modal and without an event loop of its own: the page goes on
+    // when the window is answered.
+    if (form_) {
+        form_->raise();
+        return;
+    }
+    // The file as it is now: one mended meanwhile is taken at once.
+    const std::vector<Product> before = UserProducts();
+    ReadUserProductsAgain();
+    listProducts();
+    if (UserProducts() != before) {
+        empty();
+    }
+    if (const QString problem = UserProductsProblem(); !problem.isEmpty()) {
         ShowWarningMessage(
             PageText(QT_TRANSLATE_NOOP("Pages",
                                        "Свои препараты не прочитаны: %1.\nФайл: %2\n\nФайл "
                                        "оставлен как есть; встроенные препараты доступны."))
                 .translated()
                 .arg(problem, QDir::toNativeSeparators(UserProductsFile())));
-        return;
-    }
-    // Window-modal and without an event loop of its own: the page goes on
-    // when the window is answered.
-    if (form_) {
-        form_->raise();
         return;
     }
     auto* form = new ProductsForm(UserProducts(), page_->window());
@@ -502,8 +538,7 @@ void ProductDosePage::saveProducts(const std::vector<Product>& products) {
                 .arg(error, QDir::toNativeSeparators(UserProductsFile())));
         return;
     }
-    fillProducts(products_->currentData(kListItemKeyRole).toString());
-    followProduct();
+    listProducts();
     empty();
 }
 

@@ -301,6 +301,11 @@ QString UserProductsProblem() {
     return ReadStore().file.problem;
 }
 
+void ReadUserProductsAgain() {
+    Store().read = false;
+    ReadStore();
+}
+
 QString SaveUserProducts(const std::vector<Product>& products) {
     UserStore& store = ReadStore();
     if (!store.file.problem.isEmpty()) {

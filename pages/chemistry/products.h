@@ -62,6 +62,10 @@ QString UserProductsFile();
 // not be read is never written in that run.
 const std::vector<Product>& UserProducts();
 QString UserProductsProblem();
+// Reads the user's products file again, as it is now (mended, or changed by
+// another program, while this one runs); UserProducts and
+// UserProductsProblem then tell what it holds.
+void ReadUserProductsAgain();
 // Replaces the user's products and writes the file at once (QSaveFile);
 // the error text when the file could not be written (the products stay as
 // they were), empty when done.

@@ -272,6 +272,11 @@ void ProductEditForm::accept() {
                               .arg(i + 1);
             }
         }
+        if (const auto repeated = RepeatedParameter(made.effects); refusal.isEmpty() && repeated) {
+            refusal = UI_TEXT("ProductEditForm", "Действие на %1 указано дважды.")
+                          .translated()
+                          .arg(ParameterName(*repeated));
+        }
     }
     if (!refusal.isEmpty()) {
         ShowWarningMessage(refusal);

@@ -7,6 +7,7 @@ target_sources(pelagrum_pages PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/magnesium_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/consumption_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/carbonate_page.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ammonia_oxygen_page.cpp
 )
 target_sources(pelagrum_pages PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/products.cpp

@@ -1,8 +1,11 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -11,8 +14,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/application.h"
+#include "app/journal_launcher.h"
 #include "app/main_form.h"
 #include "gui_test_support.h"
 #include "settings/interface_language.h"
@@ -51,6 +56,7 @@ const Caption kEnglishCaptions[] = {
     {"ConsumptionPage", "Consumption (Balling)"},
     {"CarbonatePage", "Carbonate system"},
     {"ProductDosePage", "Products"},
+    {"AmmoniaOxygenPage", "Ammonia and oxygen"},
     {"TabSheet6", "Tank volume"},
     {"TabSheet3", "Glass thickness"},
     {"TabSheet4", "Substrate"},
@@ -88,6 +94,9 @@ const Caption kEnglishCaptions[] = {
     {"ProductEditButton", "My products..."},
     {"ProductDailyRadio", "Replace consumption"},
     {"ProductPortionsEdit", "Doses per day:"},
+    {"GasAsNRadio", "Nitrogen (NH3-N, NH4-N)"},
+    {"GasNh3FractionResult", "Share of free ammonia NH3 (%):"},
+    {"GasO2SatResult", "Oxygen at saturation (mg/l):"},
     {"AquaVolumeRxSpinEdit1", "Length (cm):"},
     {"AquaVolumeEdit2", "Volume by outer size (l):"},
     {"GlassThicknessRxSpinEdit1", "Tank length (cm):"},
@@ -212,6 +221,13 @@ TEST_F(Language, EnglishAppliesAtOnceEverywhereAndRussianComesBack) {
                   QString::fromUtf8(caption.english))
             << caption.name;
     }
+    // The list button of each section's pages says what it lists.
+    for (const char* list : {"ChemPageControlListButton", "AquariumPageControlListButton",
+                             "DifferentPageControlListButton", "ConvertPageControlListButton"}) {
+        auto* button = Find<QToolButton>(window(), list);
+        EXPECT_EQ(button->toolTip(), "All pages of the section") << list;
+        EXPECT_EQ(button->accessibleName(), "All pages of the section") << list;
+    }
     EXPECT_EQ(Find<QMenu>(window(), "N1")->title(), "File");
     EXPECT_EQ(Find<QMenu>(window(), "N2")->title(), "Help");
     // The price's label has the locale's currency in it.
@@ -295,6 +311,70 @@ TEST_F(Language, EveryPageWritesTheSameNumbersInEnglish) {
     EXPECT_EQ(english.results, russian.results);
     EXPECT_EQ(english.boxes.size(), russian.boxes.size());
     EXPECT_EQ(RussianIn(english.boxes), QStringList());
+}
+
+// Every kind of box is titled in the interface's language: the program's
+// English name in English, «Пелагрум» in Russian again. The boxes come as a
+// user meets them: a fault (a reading of 0 on the salinity page divides by
+// zero), a refusal (a negative reading), the products' (a product without a
+// name) and the journal's (an entry without a value).
+TEST_F(Language, EveryKindOfBoxIsTitledInTheInterfacesLanguage) {
+    const auto titlesOfEveryKind = [this] {
+        QStringList titles;
+        const auto seen = [&titles](const std::function<void()>& action) {
+            MessageBoxAnswerer answerer;
+            action();
+            EXPECT_TRUE(QTest::qWaitFor([&answerer] { return !answerer.seen().empty(); }, 5000));
+            for (const SeenMessageBox& box : answerer.seen()) {
+                titles << box.title;
+            }
+        };
+        ShowAndActivate(window());
+        showSection(TMainForm::Conversion);
+        window()
+            ->pageControl(TMainForm::Conversion)
+            ->setCurrentWidget(Find<QWidget>(window(), "TabSheet14"));
+        auto* reading = Find<NumericField>(window(), "Sal1RxSpinEdit1");
+        for (const char* typed : {"0", "-1"}) {
+            TypeInto(reading, typed);
+            seen([this] { Click(Find<QPushButton>(window(), "BitBtn15")); });
+        }
+
+        showSection(TMainForm::Chemistry);
+        window()
+            ->pageControl(TMainForm::Chemistry)
+            ->setCurrentWidget(Find<QWidget>(window(), "ProductDosePage"));
+        // The products' windows open without an event loop of their own.
+        Click(Find<QPushButton>(window(), "ProductEditButton"));
+        if (QDialog* products = WaitForModalDialog(QStringLiteral("ProductsForm"))) {
+            Click(Find<QPushButton>(products, "ProductAddButton"));
+            auto* product = products->findChild<QDialog*>(QStringLiteral("ProductEditForm"));
+            EXPECT_NE(product, nullptr);
+            if (product) {
+                Find<QLineEdit>(product, "ProductNameEdit")->clear();
+                seen([product] { product->accept(); });
+                product->reject();
+            }
+            products->reject();
+        }
+
+        Find<QAction>(window(), "JournalMenuItem")->trigger();
+        QWidget* journal = window()->journal().journalWindow();
+        EXPECT_NE(journal, nullptr);
+        if (journal) {
+            AnswerModal(
+                [journal] { Click(Find<QPushButton>(journal, "JournalAddButton")); },
+                [&seen](QWidget* entry) {
+                    seen([entry] { Click(Find<QPushButton>(entry, "JournalEntryOkButton")); });
+                });
+            journal->close();
+        }
+        return titles;
+    };
+    SetInterfaceLanguage(QString::fromLatin1(kEnglish));
+    EXPECT_EQ(titlesOfEveryKind(), QStringList(4, QStringLiteral("Pelagrum")));
+    SetInterfaceLanguage(QString::fromLatin1(kRussian));
+    EXPECT_EQ(titlesOfEveryKind(), QStringList(4, QStringLiteral("Пелагрум")));
 }
 
 // «Язык интерфейса» in the settings window: Russian at first; English

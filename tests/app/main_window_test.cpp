@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -7,6 +9,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -79,9 +82,9 @@ TEST_F(StartUp, PageControlsAndTabs) {
         {1,
          "ChemPageControl",
          {"Добавки кальция", "Баллинг-метод", "Буфер (KH)", "Удобрения/микроэлементы", "Магний",
-          "Расход (Баллинг)", "Карбонатная система", "Препараты"},
+          "Расход (Баллинг)", "Карбонатная система", "Препараты", "Аммиак и кислород"},
          {"TabSheet2", "TabSheet1", "TabSheet8", "TabSheet5", "MagnesiumPage", "ConsumptionPage",
-          "CarbonatePage", "ProductDosePage"}},
+          "CarbonatePage", "ProductDosePage", "AmmoniaOxygenPage"}},
         {2,
          "AquariumPageControl",
          {"Объем аквариума", "Толщина стекол", "Грунт", "Подмены воды", "Другие формы"},
@@ -126,6 +129,11 @@ QRect TabArea(const QTabBar* bar) {
     return area;
 }
 
+// The tab lies wholly in the part of the bar its tabs show in.
+bool TabInView(const QTabBar* bar, int tab) {
+    return TabArea(bar).contains(bar->tabRect(tab));
+}
+
 // The scroll arrow of a tab bar that points to `direction`.
 QToolButton* Arrow(const QTabBar* bar, Qt::ArrowType direction) {
     for (QToolButton* arrow : bar->findChildren<QToolButton*>()) {
@@ -154,19 +162,18 @@ TEST_F(StartUp, EveryTabCanBeReachedAndShowsItsCaptionWhole) {
         ASSERT_TRUE(back && forward);
         EXPECT_EQ(forward->isVisible(), section == TMainForm::Chemistry)
             << "arrows only where the tabs do not fit";
-        const auto whole = [bar](int tab) { return TabArea(bar).contains(bar->tabRect(tab)); };
         for (int tab = 0; tab < pages->count(); ++tab) {
             SCOPED_TRACE(pages->tabText(tab).toStdString());
-            for (int click = 0; click < 20 && !whole(tab); ++click) {
+            for (int click = 0; click < 20 && !TabInView(bar, tab); ++click) {
                 const bool leftOfArea = bar->tabRect(tab).left() < TabArea(bar).left();
                 QToolButton* arrow = leftOfArea ? back : forward;
                 ASSERT_TRUE(arrow->isVisible() && arrow->isEnabled());
                 QTest::mouseClick(arrow, Qt::LeftButton);
             }
-            ASSERT_TRUE(whole(tab)) << "the arrows never bring the tab in";
+            ASSERT_TRUE(TabInView(bar, tab)) << "the arrows never bring the tab in";
             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
             EXPECT_EQ(pages->currentIndex(), tab);
-            EXPECT_TRUE(whole(tab));
+            EXPECT_TRUE(TabInView(bar, tab));
             EXPECT_GE(bar->tabRect(tab).width(),
                       bar->fontMetrics().horizontalAdvance(pages->tabText(tab)))
                 << "the caption is shortened";
@@ -174,8 +181,90 @@ TEST_F(StartUp, EveryTabCanBeReachedAndShowsItsCaptionWhole) {
         // Back and forth by the program, as the journal brings a page in.
         for (const int tab : {0, pages->count() - 1, 0}) {
             pages->setCurrentIndex(tab);
-            EXPECT_TRUE(whole(tab)) << pages->tabText(tab).toStdString();
+            EXPECT_TRUE(TabInView(bar, tab)) << pages->tabText(tab).toStdString();
         }
+    }
+}
+
+// Opens the menu of `list` with a click, as a user does, and chooses its
+// item `index` with a click. Fails the test, and never hangs, when no menu
+// comes; returns whether the item was chosen.
+bool ChooseFromList(QToolButton* list, int index) {
+    bool chosen = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu && menu == list->menu() && !chosen) {
+            chosen = true;
+            QAction* item = menu->actions().value(index);
+            if (item) {
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                                  menu->actionGeometry(item).center());
+            }
+        }
+        if (QWidget* popup = QApplication::activePopupWidget();
+            popup && (chosen || waited.elapsed() > 5000)) {
+            popup->close();
+        }
+    });
+    poll.start();
+    QTest::mouseClick(list, Qt::LeftButton);
+    poll.stop();
+    EXPECT_TRUE(chosen) << "no menu came";
+    return chosen;
+}
+
+// Each section's tab bar has at its right a list of the section's pages by
+// their captions: a choice there brings the page to the front with its tab's
+// caption whole, as a click on the tab does, and the list marks the page in
+// front.
+TEST_F(StartUp, EveryPageCanBeChosenFromItsSectionsList) {
+    for (int section = 1; section <= 4; ++section) {
+        SCOPED_TRACE(section);
+        showSection(section);
+        QTabWidget* pages = window()->pageControl(section);
+        QTabBar* bar = pages->tabBar();
+        auto* list = Find<QToolButton>(pages, pages->objectName() + QStringLiteral("ListButton"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(pages->cornerWidget(Qt::TopRightCorner), list);
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_TRUE(pages->rect().contains(list->geometry())) << "the button shows whole";
+        EXPECT_GT(list->x(), bar->geometry().right()) << "the button is right of the tabs";
+        EXPECT_EQ(list->popupMode(), QToolButton::InstantPopup);
+        EXPECT_FALSE(list->toolTip().isEmpty());
+        EXPECT_EQ(list->accessibleName(), list->toolTip());
+        ASSERT_NE(list->menu(), nullptr);
+        const QList<QAction*> items = list->menu()->actions();
+        ASSERT_EQ(items.size(), pages->count());
+        for (int tab = 0; tab < pages->count(); ++tab) {
+            EXPECT_EQ(items[tab]->text(), pages->tabText(tab));
+        }
+        // From the last page to the first and back to the last, so that the
+        // bar has to scroll both ways where its tabs do not fit.
+        std::vector<int> order;
+        for (int tab = pages->count() - 1; tab >= 0; --tab) {
+            order.push_back(tab);
+        }
+        order.push_back(pages->count() - 1);
+        for (const int tab : order) {
+            SCOPED_TRACE(pages->tabText(tab).toStdString());
+            ASSERT_TRUE(ChooseFromList(list, tab));
+            EXPECT_EQ(pages->currentIndex(), tab);
+            EXPECT_TRUE(pages->widget(tab)->isVisible());
+            EXPECT_TRUE(TabInView(bar, tab)) << "the chosen page's tab is in view";
+            EXPECT_GE(bar->tabRect(tab).width(),
+                      bar->fontMetrics().horizontalAdvance(pages->tabText(tab)))
+                << "the caption is shortened";
+            for (int other = 0; other < items.size(); ++other) {
+                EXPECT_EQ(items[other]->isChecked(), other == tab) << other;
+            }
+        }
+        // A page brought in otherwise moves the mark too.
+        pages->setCurrentIndex(0);
+        EXPECT_TRUE(items[0]->isChecked());
     }
 }
 

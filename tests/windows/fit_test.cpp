@@ -31,6 +31,34 @@ int ExpectedScale() {
     return scale > 0 ? scale : 100;
 }
 
+// A size in pixels of the screen, WIDTHxHEIGHT, from the environment
+// variable `name`; invalid when it is not set.
+QSize SizeFrom(const char* name) {
+    const QList<QByteArray> size = qgetenv(name).split('x');
+    return size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
+}
+
+// With the Windows platform the main window lies inside the screen's free
+// area at the display scale of the run. scripts/windows-tests runs it on a
+// 1920 × 1080 screen, where the window is as designed, and on a laptop's
+// 1366 × 768 screen at 125 % (PELAGRUM_TEST_SCREEN) above a task bar
+// (PELAGRUM_TEST_TASKBAR, its height in pixels): 1093 × 574 logical pixels
+// are free there, less than the window's 600, so its section area scrolls.
+TEST_F(WindowsFit, TheMainWindowLiesInsideTheScreen) {
+    ASSERT_EQ(QGuiApplication::platformName(), "windows");
+    const qreal scale = window()->devicePixelRatioF();
+    ASSERT_DOUBLE_EQ(scale * 100.0, ExpectedScale());
+    const QScreen* screen = window()->screen();
+    if (const QSize expected = SizeFrom("PELAGRUM_TEST_SCREEN"); expected.isValid()) {
+        EXPECT_NEAR(screen->geometry().width() * scale, expected.width(), 1.0);
+        EXPECT_NEAR(screen->geometry().height() * scale, expected.height(), 1.0);
+        const int taskBar = qEnvironmentVariableIntValue("PELAGRUM_TEST_TASKBAR");
+        ASSERT_NEAR(screen->availableGeometry().height() * scale, expected.height() - taskBar, 2.0)
+            << "the task bar's room is not off the free area";
+    }
+    ExpectMainWindowFitsTheScreen([this](int section) { showSection(section); });
+}
+
 // With the Windows platform (real windows, Windows' fonts and frame) every
 // page of every section shows its controls whole, at the display scale of
 // the run.

@@ -94,7 +94,7 @@ void DesktopTest::showSection(int section) {
         [section] {
             return !MainForm->sectionSlideRunning() &&
                    MainForm->pageControl(section)->isVisible() &&
-                   MainForm->pageControl(section)->geometry() == MainForm->sectionArea();
+                   MainForm->pageControl(section)->geometry() == MainForm->pagesArea();
         },
         10000))
         << "section " << section << " did not come in";

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
@@ -65,6 +66,55 @@ TEST_F(Fit, TheJournalWindowFirstFitsTheScreenWithEveryColumnInView) {
     const int centred = std::clamp(MainForm->frameGeometry().center().x() - frame.width() / 2,
                                    available.left(), available.right() + 1 - frame.width());
     EXPECT_LE(std::abs(frame.left() - centred), 10) << frame.left() << " " << centred;
+}
+
+using Screen = DesktopTest;
+
+// The main window lies inside the screen, the window manager's frame
+// included: as designed on the usual screen, moved whole onto a 1024 × 600
+// one (PELAGRUM_TEST_SCREEN, tests.cmake runs these cases on both).
+TEST_F(Screen, TheMainWindowLiesInsideTheScreen) {
+    startProgram();
+    ASSERT_EQ(MainForm->screen()->geometry().size(), XServer::ScreenSize());
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return MainForm->frameGeometry() != MainForm->geometry(); }, 10000))
+        << "no frame";
+    ExpectMainWindowFitsTheScreen([this](int section) { showSection(section); });
+    const QRect frame = x_.frameGeometry(xWindow(MainForm));
+    EXPECT_TRUE(MainForm->screen()->availableGeometry().contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+}
+
+// Above a task bar of 40 pixels (a netbook's 1024 × 600 screen then has less
+// room than the window needs) the window fits the rest, and the section area
+// scrolls.
+TEST_F(Screen, AboveATaskBarTheMainWindowFitsTheRest) {
+    const QRect screen(QPoint(), XServer::ScreenSize());
+    const xcb_window_t panel = x_.createBottomPanel(40);
+    struct Remove {
+        XDesktop& x;
+        xcb_window_t panel;
+        ~Remove() {
+            x.destroyWindow(panel);
+            EXPECT_TRUE(QTest::qWaitFor([] {
+                return QGuiApplication::primaryScreen()->availableGeometry().height() ==
+                       XServer::ScreenSize().height();
+            })) << "the panel's strut stayed";
+        }
+    } remove{x_, panel};
+    ASSERT_TRUE(QTest::qWaitFor(
+        [screen] {
+            return QGuiApplication::primaryScreen()->availableGeometry() ==
+                   screen.adjusted(0, 0, 0, -40);
+        },
+        10000))
+        << "the panel's strut did not come";
+    startProgram();
+    ExpectMainWindowFitsTheScreen([this](int section) { showSection(section); });
+    EXPECT_EQ(MainForm->sectionScrollArea() != nullptr, screen.height() - 40 < 600);
+    const QRect frame = x_.frameGeometry(xWindow(MainForm));
+    EXPECT_TRUE(MainForm->screen()->availableGeometry().contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ if(PELAGRUM_XVFB AND PELAGRUM_OPENBOX AND PELAGRUM_XDG_OPEN AND PELAGRUM_UPDATE_
   endif()
   gtest_discover_tests(pelagrum_xserver_tests DISCOVERY_TIMEOUT 60
     PROPERTIES ${xserver_test_properties})
+  # The window on a netbook's screen, with and without a task bar.
+  gtest_discover_tests(pelagrum_xserver_tests DISCOVERY_TIMEOUT 60
+    TEST_PREFIX Screen1024x600. TEST_FILTER "Screen.*"
+    PROPERTIES ${xserver_test_properties} ENVIRONMENT PELAGRUM_TEST_SCREEN=1024x600)
 else()
   message(STATUS "Pelagrum: Xvfb, openbox, xdg-utils, desktop-file-utils or the XCB XTEST files are missing: the X-server tests are left out")
 endif()

@@ -104,13 +104,22 @@ std::string Environment(const char* name, const QByteArray& value) {
 
 }  // namespace
 
+QSize XServer::ScreenSize() {
+    const QList<QByteArray> size = qgetenv("PELAGRUM_TEST_SCREEN").split('x');
+    const QSize asked = size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
+    return asked.isValid() && !asked.isEmpty() ? asked : QSize(1280, 1024);
+}
+
 QString XServer::start() {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) {
         return QStringLiteral("no pipe for -displayfd");
     }
-    xvfb_ = Spawn({PELAGRUM_XVFB, "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                   "1280x1024x24", "-nolisten", "tcp", "-noreset"},
+    const QSize screen = ScreenSize();
+    const std::string depth =
+        std::to_string(screen.width()) + 'x' + std::to_string(screen.height()) + "x24";
+    xvfb_ = Spawn({PELAGRUM_XVFB, "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", depth,
+                   "-nolisten", "tcp", "-noreset"},
                   {Environment("PATH", qgetenv("PATH"))}, pipeFds[1]);
     close(pipeFds[1]);
 
@@ -340,6 +349,30 @@ xcb_window_t XDesktop::createOtherWindow(const QRect& geometry) {
     const uint32_t hints[9] = {1, 1, 0, 0, 0, 0, 0, 0, 0};
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS,
                         XCB_ATOM_WM_HINTS, 32, 9, hints);
+    xcb_map_window(connection_, window);
+    flush();
+    return window;
+}
+
+xcb_window_t XDesktop::createBottomPanel(int height) {
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    const int width = screen->width_in_pixels;
+    const int top = screen->height_in_pixels - height;
+    const xcb_window_t window = xcb_generate_id(connection_);
+    const uint32_t values[] = {screen->black_pixel};
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, root_, 0, int16_t(top),
+                      uint16_t(width), uint16_t(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_BACK_PIXEL, values);
+    const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_WINDOW_TYPE"),
+                        XCB_ATOM_ATOM, 32, 1, &dock);
+    // left, right, top, bottom, then the edges' extents along them.
+    const uint32_t strut[12] = {0, 0, 0, uint32_t(height),   0, 0, 0, 0,
+                                0, 0, 0, uint32_t(width - 1)};
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_STRUT_PARTIAL"),
+                        XCB_ATOM_CARDINAL, 32, 12, strut);
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_STRUT"),
+                        XCB_ATOM_CARDINAL, 32, 4, strut);
     xcb_map_window(connection_, window);
     flush();
     return window;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -23,9 +24,13 @@ public:
     ~XServer() { stop(); }
 
     // Starts Xvfb on a display number it picks itself (-displayfd: no race
-    // with other test programs), then openbox, and waits until openbox
-    // manages the screen. Sets DISPLAY. Returns an explanation on failure.
+    // with other test programs), with a screen of ScreenSize(), then openbox,
+    // and waits until openbox manages the screen. Sets DISPLAY. Returns an
+    // explanation on failure.
     QString start();
+    // The size of the screen: PELAGRUM_TEST_SCREEN ("1024x600"), or
+    // 1280 × 1024 unless told.
+    static QSize ScreenSize();
     // Stops openbox, then Xvfb.
     void stop();
 
@@ -85,6 +90,9 @@ public:
     // A plain window of another program (this client), mapped and managed by
     // the window manager.
     xcb_window_t createOtherWindow(const QRect& geometry);
+    // A task bar along the screen's bottom edge, `height` pixels high: a dock
+    // window whose strut the window manager takes off the screen's free area.
+    xcb_window_t createBottomPanel(int height);
     void destroyWindow(xcb_window_t window);
 
     void flush();

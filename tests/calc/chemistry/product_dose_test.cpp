@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "calc/chemistry/product_dose.h"
 #include "calc/format_fixed.h"
 
@@ -113,6 +116,26 @@ TEST(ProductDose, SideEffects) {
     EXPECT_EQ(FormatFixed(SideEffectRise(magnesium, dose.perDay, 500), 8, 0, ","), "12");
     EXPECT_EQ(FormatFixed(SideEffectRise(kBalling2Bicarbonate, 10, 100), 8, 2, ","), "0,27");
     EXPECT_EQ(SideEffectRise(magnesium, dose.perDay, 0), 0);
+}
+
+// A parameter stated twice is found, whatever comes between; each parameter
+// once is no repeat.
+TEST(ProductDose, RepeatedParameter) {
+    const ProductEffect ca = {Calcium, 10, 4, 100};
+    const ProductEffect caAgain = {Calcium, 1, 1, 100};
+    const ProductEffect kh = {Kh, 1, 1, 100};
+    const ProductEffect mg = {Magnesium, 1, 1, 100};
+    const struct {
+        std::vector<ProductEffect> effects;
+        std::optional<DosedParameter> repeated;
+    } cases[] = {
+        {{}, std::nullopt},       {{ca}, std::nullopt},         {{ca, kh, mg}, std::nullopt},
+        {{ca, caAgain}, Calcium}, {{ca, kh, caAgain}, Calcium}, {{kh, mg, mg}, Magnesium},
+        {{kh, kh, kh}, Kh},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RepeatedParameter(c.effects), c.repeated) << c.effects.size() << " effects";
+    }
 }
 
 TEST(ProductDose, StrengthAndDecimals) {

@@ -29,12 +29,12 @@ protected:
 
 TEST_F(BallingPageTest, ChemistryPagesInTabOrder) {
     QTabWidget* chemistry = pageControl();
-    const QStringList names = {"TabSheet2",     "TabSheet1",      "TabSheet8",
-                               "TabSheet5",     "MagnesiumPage",  "ConsumptionPage",
-                               "CarbonatePage", "ProductDosePage"};
+    const QStringList names = {"TabSheet2",     "TabSheet1",       "TabSheet8",
+                               "TabSheet5",     "MagnesiumPage",   "ConsumptionPage",
+                               "CarbonatePage", "ProductDosePage", "AmmoniaOxygenPage"};
     const QStringList captions = {"Добавки кальция",         "Баллинг-метод", "Буфер (KH)",
                                   "Удобрения/микроэлементы", "Магний",        "Расход (Баллинг)",
-                                  "Карбонатная система",     "Препараты"};
+                                  "Карбонатная система",     "Препараты",     "Аммиак и кислород"};
     ASSERT_EQ(chemistry->count(), names.size());
     for (int i = 0; i < names.size(); ++i) {
         EXPECT_EQ(chemistry->widget(i)->objectName(), names[i]);

@@ -175,6 +175,40 @@ TEST_F(ProductDosePageTest, ParameterSetsUnitsDefaultsAndLimits) {
     EXPECT_EQ(field("ProductPortionsEdit")->text(), "1");
 }
 
+// The values typed for a parameter stay with it while the program runs:
+// another parameter's product brings that parameter's own (its defaults the
+// first time), and a product of the first one brings the first's back.
+TEST_F(ProductDosePageTest, EachParameterKeepsItsValuesWhileTheProgramRuns) {
+    const auto values = [this] {
+        QStringList texts;
+        for (const char* name : {"ProductCurrentEdit", "ProductTargetEdit", "ProductDailyEdit",
+                                 "ProductMaxDailyEdit"}) {
+            texts << field(name)->text();
+        }
+        return texts;
+    };
+    ASSERT_EQ(parameters()->currentData(kListItemKeyRole).toString(), "Ca");
+    TypeInto(field("ProductCurrentEdit"), "410");
+    TypeInto(field("ProductTargetEdit"), "445");
+    TypeInto(field("ProductMaxDailyEdit"), "15");
+    const QStringList calcium = {"410", "445", "10", "15"};
+    ASSERT_EQ(values(), calcium);
+
+    choose(products(), "balling2-carbonate");
+    EXPECT_EQ(values(), QStringList({"7,00", "8,00", "0,50", "1,00"}));
+    TypeInto(field("ProductCurrentEdit"), "7,40");
+    choose(products(), "mgcl2");
+    EXPECT_EQ(values(), QStringList({"1250", "1350", "5", "100"}));
+    choose(products(), "cacl2-dihydrate");
+    EXPECT_EQ(values(), calcium);
+    choose(products(), "nahco3");
+    EXPECT_EQ(values(), QStringList({"7,40", "8,00", "0,50", "1,00"}));
+    // The doses are those of the values shown.
+    choose(products(), "balling1-anhydrous");
+    calculate();
+    EXPECT_EQ(shown(), QStringList({"899,3", "3", "299,8", "299,76"}));
+}
+
 TEST_F(ProductDosePageTest, WorkedDoses) {
     choose(products(), "mgcl2");
     TypeInto(field("ProductCurrentEdit"), "1250");
@@ -296,40 +330,123 @@ TEST_F(ProductDosePageTest, ThreeColumnsThatFit) {
     EXPECT_GE(warning()->contentsRect().height(), text.height()) << "the warning is cut";
 }
 
+// The «Препараты» page alone with the user's products from a file of the
+// test's own.
+class OwnProductsPageTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+    void TearDown() override {
+        delete page_;
+        SetUserProductsFile(QString());
+    }
+    QString path() const { return folder_.filePath(QStringLiteral("products.json")); }
+    // Writes the products into the file and builds the page, which reads it.
+    void build(const std::vector<Product>& products) {
+        WriteTestFile(path(), ProductsToJson(products));
+        build();
+    }
+    void build() {
+        SetUserProductsFile(path());
+        page_ = new QWidget;
+        page_->setObjectName(QStringLiteral("ProductDosePage"));
+        FillProductDosePage(page_);
+    }
+    QWidget* page() const { return page_; }
+    QComboBox* list() const { return Find<QComboBox>(page_, "ProductCombo"); }
+    // Chooses the product of `id`, as the user does.
+    void choose(const QString& id) {
+        const int index = list()->findData(id, kListItemKeyRole);
+        ASSERT_GE(index, 0) << id.toStdString();
+        list()->setCurrentIndex(index);
+        emit list()->activated(index);
+    }
+    void calculate() { Find<QPushButton>(page_, "ProductCalculateButton")->click(); }
+    QStringList shown() const {
+        QStringList texts;
+        for (const char* name : {"ProductTotalResult", "ProductDaysResult", "ProductPerDayResult",
+                                 "ProductPerPortionResult"}) {
+            texts << Find<ResultField>(page_, name)->text();
+        }
+        return texts;
+    }
+
+private:
+    QTemporaryDir folder_;
+    QWidget* page_ = nullptr;
+};
+
 // A product of two effects from the user's file: both parameters to choose,
 // and the other one's rise a day beside the doses.
-TEST(ProductDosePageOwnProducts, AreListedAfterASeparatorWithTheirSideEffects) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("products.json"));
+TEST_F(OwnProductsPageTest, AreListedAfterASeparatorWithTheirSideEffects) {
     Product mix;
     mix.id = QStringLiteral("user-mix");
     mix.name = QStringLiteral("Смесь Ca+Mg");
     mix.effects = {{DosedParameter::Calcium, 10, 5, 100}, {DosedParameter::Magnesium, 10, 3, 100}};
-    WriteTestFile(path, ProductsToJson({mix}));
-    SetUserProductsFile(path);
-    QWidget page;
-    page.setObjectName(QStringLiteral("ProductDosePage"));
-    FillProductDosePage(&page);
-    struct NoFileAfter {
-        ~NoFileAfter() { SetUserProductsFile(QString()); }
-    } noFileAfter;
+    build({mix});
 
-    auto* list = Find<QComboBox>(&page, "ProductCombo");
     const int count = static_cast<int>(BuiltInProducts().size());
-    ASSERT_EQ(list->count(), count + 2);
-    EXPECT_TRUE(list->itemData(count, Qt::AccessibleDescriptionRole).toString() ==
+    ASSERT_EQ(list()->count(), count + 2);
+    EXPECT_TRUE(list()->itemData(count, Qt::AccessibleDescriptionRole).toString() ==
                 QStringLiteral("separator"));
-    EXPECT_EQ(list->itemText(count + 1), mix.name);
-    list->setCurrentIndex(count + 1);
-    emit list->activated(count + 1);
-    auto* parameters = Find<QComboBox>(&page, "ProductParamCombo");
+    EXPECT_EQ(list()->itemText(count + 1), mix.name);
+    choose(mix.id);
+    auto* parameters = Find<QComboBox>(page(), "ProductParamCombo");
     EXPECT_TRUE(parameters->isEnabled());
     EXPECT_EQ(parameters->count(), 2);
-    Find<QPushButton>(&page, "ProductCalculateButton")->click();
+    calculate();
     // 400 -> 430 in 500 l, at most 20 a day: 2 days of 150 ml.
-    EXPECT_EQ(Find<ResultField>(&page, "ProductPerDayResult")->text(), "150,0");
-    EXPECT_EQ(Find<QLabel>(&page, "ProductSideEffectsLabel")->text(),
+    EXPECT_EQ(Find<ResultField>(page(), "ProductPerDayResult")->text(), "150,0");
+    EXPECT_EQ(Find<QLabel>(page(), "ProductSideEffectsLabel")->text(),
               TextOf("Заодно в сутки: %1 +%2 %3").arg("Mg", "9", "ppm"));
+}
+
+// A product of two effects on calcium (a file written before the products'
+// form refused that): the page refuses to compute with it, saying which
+// product and parameter, rather than dose by one and add the other on top;
+// the file is read and kept as it is, and the product doses once mended.
+TEST_F(OwnProductsPageTest, AProductThatRaisesOneParameterTwiceIsRefusedUntilMended) {
+    Product twice;
+    twice.id = QStringLiteral("user-twice");
+    twice.name = QStringLiteral("Кальций «Двойной»");
+    twice.effects = {{DosedParameter::Calcium, 10, 4, 100},
+                     {DosedParameter::Kh, 10, 0.5L, 100},
+                     {DosedParameter::Calcium, 1, 1, 100}};
+    build({twice});
+    const QByteArray bytes = ReadTestFile(path());
+    ASSERT_EQ(UserProducts(), std::vector<Product>({twice})) << "read as it is";
+    choose(twice.id);
+    auto* parameters = Find<QComboBox>(page(), "ProductParamCombo");
+    EXPECT_EQ(parameters->count(), 2) << "each parameter once";
+    for (const char* parameter : {"Ca", "KH"}) {
+        SCOPED_TRACE(parameter);
+        const int index = parameters->findData(QString::fromLatin1(parameter), kListItemKeyRole);
+        ASSERT_GE(index, 0);
+        parameters->setCurrentIndex(index);
+        emit parameters->activated(index);
+        MessageBoxAnswerer answerer;
+        calculate();
+        ASSERT_EQ(answerer.seen().size(), 1u);
+        EXPECT_EQ(answerer.seen()[0].text,
+                  TextOf("В препарате «%1» действие на %2 указано дважды: исправьте его в "
+                         "«Мои препараты...».")
+                      .arg(twice.name, "Ca"));
+        EXPECT_EQ(answerer.seen()[0].title, BoxTitle());
+        EXPECT_EQ(answerer.seen()[0].icon, QMessageBox::Warning);
+        EXPECT_EQ(shown(), QStringList({"", "", "", ""}));
+        EXPECT_EQ(Find<QLabel>(page(), "ProductSideEffectsLabel")->text(), "");
+    }
+    EXPECT_EQ(ReadTestFile(path()), bytes);
+
+    Product mended = twice;
+    mended.effects.pop_back();
+    ASSERT_EQ(SaveUserProducts({mended}), "");
+    choose(QStringLiteral("balling1-anhydrous"));
+    choose(mended.id);
+    MessageBoxAnswerer answerer;
+    calculate();
+    EXPECT_TRUE(answerer.seen().empty());
+    // 400 -> 430 in 500 l by 10 ml a 4 ppm in 100 l, at most 20 a day.
+    EXPECT_EQ(shown(), QStringList({"375,0", "2", "187,5", "187,50"}));
 }
 
 // The product's form refuses what no bottle states, each with its reason.
@@ -380,6 +497,49 @@ TEST(ProductEditForm, RefusesAnEmptyOrTakenNameAndZeroAmounts) {
             ASSERT_EQ(made.effects.size(), 1u);
             EXPECT_EQ(made.effects[0].parameter, DosedParameter::Kh);
             EXPECT_EQ(made.effects[0].dose, 2.5L);
+        }
+    }
+}
+
+// The product's form refuses a product that states its effect on one
+// parameter twice, naming the parameter as the form shows it; each
+// parameter once is accepted.
+TEST(ProductEditForm, RefusesTwoEffectsOnOneParameter) {
+    const struct {
+        const char* what;
+        std::vector<int>
+            parameters;     // each effect's item: 0 none (from the second), 1 Ca, 2 KH, 3 Mg
+        const char* twice;  // nullptr: accepted
+    } cases[] = {
+        {"Ca twice", {1, 1, 0}, "Ca"},       {"Mg first and third", {3, 2, 3}, "Mg"},
+        {"KH thrice", {2, 2, 2}, "KH"},      {"each once", {1, 2, 3}, nullptr},
+        {"Ca and none", {1, 0, 0}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Product product;
+        product.id = QStringLiteral("user-1");
+        product.name = QStringLiteral("Новый");
+        product.effects = {{DosedParameter::Calcium, 10, 4, 100}};
+        ProductEditForm form(product, {});
+        form.show();
+        for (int i = 0; i < 3; ++i) {
+            QWidget* effect = Find<QWidget>(&form, QStringLiteral("ProductEffect%1").arg(i + 1));
+            auto* parameter = Find<QComboBox>(effect, "ProductEffectParamCombo");
+            // The first effect's list has no «нет».
+            parameter->setCurrentIndex(i == 0 ? c.parameters[0] - 1 : c.parameters[i]);
+        }
+        MessageBoxAnswerer answerer;
+        form.accept();
+        if (c.twice) {
+            ASSERT_EQ(answerer.seen().size(), 1u);
+            EXPECT_EQ(answerer.seen()[0].text,
+                      Shown("ProductEditForm", "Действие на %1 указано дважды.").arg(c.twice));
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_NE(form.result(), QDialog::Accepted);
+        } else {
+            EXPECT_TRUE(answerer.seen().empty());
+            EXPECT_EQ(form.result(), QDialog::Accepted);
         }
     }
 }
