@@ -6,10 +6,10 @@
 
 #include "calc/chemistry/product_dose.h"
 
-// The products the «Препараты» page doses: those that come with the program
-// (a JSON resource) and the user's own, kept in a JSON file of their own
-// beside the settings file. The layer that knows where that file is hands
-// its path over at start-up (SetUserProductsFile).
+// The store of the products the «Препараты» page doses: those that come
+// with the program (a JSON resource) and the user's own, kept in a JSON file
+// of their own beside the settings file. The layer that knows where that
+// file is hands its path over at start-up (SetUserProductsFile).
 
 struct Product {
     QString id;  // stable: the remembered inputs keep the chosen product by it

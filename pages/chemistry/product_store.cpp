@@ -1,4 +1,4 @@
-#include "products.h"
+#include "product_store.h"
 
 #include <QCoreApplication>
 #include <QDir>

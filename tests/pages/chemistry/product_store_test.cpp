@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "pages/chemistry/products.h"
+#include "pages/chemistry/product_store.h"
 #include "test_files.h"
 
 namespace {
