@@ -29,9 +29,9 @@
 #include "journal/core/journal_numbers.h"
 #include "journal/csv/import_layout.h"
 #include "journal/window/journal_csv_jobs.h"
+#include "journal/window/journal_import_dialog.h"
+#include "journal/window/journal_job.h"
 #include "journal_entry_form.h"
-#include "journal_import_dialog.h"
-#include "journal_job.h"
 #include "journal_model.h"
 #include "plugin_api/journal_host.h"
 

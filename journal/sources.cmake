@@ -11,8 +11,6 @@ target_sources(pelagrum_journal PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/journal_database.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_entry_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_form.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/journal_job.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/journal_import_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_summaries.cpp
 )

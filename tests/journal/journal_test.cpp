@@ -33,9 +33,9 @@
 #include "journal/journal_database.h"
 #include "journal/journal_entry_form.h"
 #include "journal/journal_form.h"
-#include "journal/journal_job.h"
 #include "journal/journal_model.h"
 #include "journal/window/journal_csv_jobs.h"
+#include "journal/window/journal_job.h"
 #include "journal_test_support.h"
 #include "test_files.h"
 

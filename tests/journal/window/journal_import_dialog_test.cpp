@@ -10,7 +10,7 @@
 
 #include "../csv/csv_test_support.h"
 #include "gui_test_support.h"
-#include "journal/journal_import_dialog.h"
+#include "journal/window/journal_import_dialog.h"
 
 namespace {
 
