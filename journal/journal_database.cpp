@@ -17,7 +17,7 @@
 #include <cmath>
 
 #include "journal/core/journal_numbers.h"
-#include "journal_summaries.h"
+#include "journal/storage/journal_summaries.h"
 
 namespace {
 

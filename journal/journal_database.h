@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "journal/core/journal_entry.h"
-#include "journal_summaries.h"
+#include "journal/storage/journal_summaries.h"
 
 class QSqlQuery;
 

@@ -3,6 +3,7 @@
 # point is journal/CMakeLists.txt's.
 include(${CMAKE_CURRENT_LIST_DIR}/core/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/csv/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/storage/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/chart/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/window/sources.cmake)
 # Not yet in rooms: the database and its summaries, the table model, the
@@ -12,5 +13,4 @@ target_sources(pelagrum_journal PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/journal_entry_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_model.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/journal_summaries.cpp
 )

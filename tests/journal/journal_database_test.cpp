@@ -15,7 +15,7 @@
 #include <map>
 
 #include "journal/journal_database.h"
-#include "journal/journal_summaries.h"
+#include "journal/storage/journal_summaries.h"
 #include "journal_test_support.h"
 #include "test_files.h"
 
