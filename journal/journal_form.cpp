@@ -667,7 +667,7 @@ void JournalForm::importFrom(const QString& path) {
         if (dialog.exec() != QDialog::Accepted) {
             return;
         }
-        layout = dialog.layout();
+        layout = dialog.chosenLayout();
     }
     CsvImport outcome;
     JournalJob::Run(this, tr("Импорт измерений..."), [&](JournalJob::Progress& progress) {

@@ -232,7 +232,7 @@ QComboBox* JournalImportDialog::addColumnCombo() {
     return combo;
 }
 
-ImportLayout JournalImportDialog::layout() const {
+ImportLayout JournalImportDialog::chosenLayout() const {
     ImportLayout chosen;
     chosen.encoding = static_cast<TextEncoding>(encoding_->currentData().toInt());
     chosen.separator = QChar(static_cast<char16_t>(separator_->currentData().toInt()));
@@ -246,7 +246,7 @@ ImportLayout JournalImportDialog::layout() const {
 }
 
 void JournalImportDialog::rebuildColumns() {
-    const ImportLayout chosen = layout();
+    const ImportLayout chosen = chosenLayout();
     records_ = ImportPreview(head_, chosen, kPreviewRows + 1);
     std::vector<ColumnRole> roles = MatchImportColumns(head_, chosen);
     const int count = static_cast<int>(roles.size());
@@ -372,7 +372,7 @@ QString JournalImportDialog::refusal() const {
 }
 
 void JournalImportDialog::refresh() {
-    const ImportLayout chosen = layout();
+    const ImportLayout chosen = chosenLayout();
     records_ = ImportPreview(head_, chosen, kPreviewRows + 1);
     const bool header = chosen.header && !records_.isEmpty();
     const int first = header ? 1 : 0;

@@ -30,9 +30,8 @@ public:
     JournalImportDialog(const QByteArray& head, const ImportDetection& detection,
                         QWidget* parent = nullptr);
 
-    // The layout chosen. (It hides QWidget::layout(), the dialog's QLayout,
-    // which the dialog never needs by that name.)
-    ImportLayout layout() const;
+    // The layout of the file chosen.
+    ImportLayout chosenLayout() const;
 
 private:
     // The column lists anew for the records the encoding and the separator

@@ -150,7 +150,7 @@ TEST_F(JournalImportDialogTest, ImportReturnsTheChosenLayout) {
                     Click(Find<QPushButton>(shown, "JournalImportOkButton"));
                 });
     EXPECT_EQ(result, QDialog::Accepted);
-    const ImportLayout layout = dialog.layout();
+    const ImportLayout layout = dialog.chosenLayout();
     EXPECT_EQ(layout.encoding, TextEncoding::Utf8);
     EXPECT_EQ(layout.separator, u';');
     EXPECT_EQ(layout.decimal, u'.');
@@ -190,7 +190,7 @@ TEST_F(JournalImportDialogTest, AnotherEncodingAndNoHeaderAreChosenToo) {
     EXPECT_EQ(role(column(&dialog, 1)), R::Note);
     EXPECT_EQ(preview->item(0, 0)->toolTip(), QStringLiteral("файл не в кодировке UTF-8"));
     choose(Find<QComboBox>(&dialog, "JournalImportEncodingCombo"), QStringLiteral("Windows-1251"));
-    const auto lines = Read(head, dialog.layout());
+    const auto lines = Read(head, dialog.chosenLayout());
     ASSERT_EQ(Outcomes(lines), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(lines[1].entry.note, QStringLiteral("Ёж"));
     EXPECT_EQ(lines[1].entry.value(P::Salinity), 34.5);
