@@ -11,6 +11,16 @@
 //                                      paint; "switch-ms", the chart's
 //                                      parameter changed to its next paint;
 //                                      "add-ms", one entry added and shown
+//   bench_journal table FILE           the table with each of three filters,
+//                                      in turns: every entry ("all"), those
+//                                      with Ca (a test a day among the probe's
+//                                      lines, "ca") and with pH (every line,
+//                                      "ph"): "page-ms", a Page Down to the
+//                                      table's next paint, the mean of a scroll
+//                                      from the top over a few blocks of rows;
+//                                      "jump-ms", the scroll bar moved to a
+//                                      place far from the last to the next
+//                                      paint, the mean of several places
 //   bench_journal memory FILE          "peak-kb": the process's peak memory
 //                                      (VmHWM) once the window has painted
 //   bench_journal probe-csv COUNT FILE a probe's log: "Date,Temperature"
@@ -24,10 +34,12 @@
 #include <QEvent>
 #include <QFile>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "journal/journal_database.h"
@@ -65,6 +77,16 @@ bool WaitForPaint(PaintWatch& watch) {
         return false;
     }
     return true;
+}
+
+// Shows a window and waits for its first paint.
+bool ShowPainted(QWidget& window) {
+    PaintWatch watch;
+    window.installEventFilter(&watch);
+    window.show();
+    const bool painted = WaitForPaint(watch);
+    window.removeEventFilter(&watch);
+    return painted;
 }
 
 double Median(std::vector<double> values) {
@@ -119,10 +141,7 @@ void MeasureWindow(BenchHost& host, const QString& path, int run, WindowTimes& t
     QElapsedTimer timer;
     timer.start();
     JournalForm form(&host, path);
-    PaintWatch watch;
-    form.installEventFilter(&watch);
-    form.show();
-    if (!WaitForPaint(watch)) {
+    if (!ShowPainted(form)) {
         return;
     }
     times.open.push_back(Ms(timer));
@@ -181,6 +200,79 @@ int Window(const QStringList& paths) {
     return 0;
 }
 
+// The table's figures with one filter (the index of JournalFilterCombo).
+struct TableTimes {
+    double pages = 0;  // the time of every Page Down, summed
+    int paged = 0;
+    double jumps = 0;
+    int jumped = 0;
+};
+
+void MeasureTable(JournalForm& form, int filterIndex, TableTimes& times) {
+    auto* table = form.findChild<QTableView*>(QStringLiteral("JournalTable"));
+    auto* filter = form.findChild<QComboBox*>(QStringLiteral("JournalFilterCombo"));
+    // Another filter first, so that the rows are read anew.
+    filter->setCurrentIndex(filterIndex == 0 ? 1 : 0);
+    QApplication::processEvents();
+    filter->setCurrentIndex(filterIndex);
+    table->scrollToTop();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QApplication::processEvents();
+    PaintWatch watch;
+    table->viewport()->installEventFilter(&watch);
+    QElapsedTimer timer;
+    // A scroll over a few blocks of rows (JournalModel::kBlockRows).
+    constexpr int kPages = 40;
+    for (int page = 0; page < kPages; ++page) {
+        watch.painted = false;
+        timer.restart();
+        QTest::keyClick(table, Qt::Key_PageDown);
+        if (!WaitForPaint(watch)) {
+            return;
+        }
+        times.pages += Ms(timer);
+        ++times.paged;
+    }
+    // Places over the whole journal, each far from the one before.
+    QScrollBar* bar = table->verticalScrollBar();
+    for (const double place : {0.37, 0.81, 0.15, 0.63, 0.5, 0.92, 0.28, 0.72}) {
+        watch.painted = false;
+        timer.restart();
+        bar->setValue(static_cast<int>(place * bar->maximum()));
+        if (!WaitForPaint(watch)) {
+            return;
+        }
+        times.jumps += Ms(timer);
+        ++times.jumped;
+    }
+}
+
+int Table(const QString& path) {
+    BenchHost host;
+    JournalForm form(&host, path);
+    if (!ShowPainted(form)) {
+        return 1;
+    }
+    const struct {
+        const char* name;
+        Parameter parameter;
+    } filters[] = {{"all", Parameter::Calcium}, {"ca", Parameter::Calcium}, {"ph", Parameter::Ph}};
+    std::vector<TableTimes> times(std::size(filters));
+    constexpr int kRuns = 5;
+    for (int run = 0; run < kRuns; ++run) {
+        for (std::size_t i = 0; i < std::size(filters); ++i) {
+            MeasureTable(form, i == 0 ? 0 : static_cast<int>(filters[i].parameter) + 1, times[i]);
+        }
+    }
+    for (std::size_t i = 0; i < std::size(filters); ++i) {
+        const TableTimes& t = times[i];
+        std::printf("%s page-ms %.2f jump-ms %.2f\n", filters[i].name,
+                    t.paged ? t.pages / t.paged : 0, t.jumped ? t.jumps / t.jumped : 0);
+    }
+    return 0;
+}
+
 long PeakKb() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
@@ -197,10 +289,7 @@ long PeakKb() {
 int Memory(const QString& path) {
     BenchHost host;
     JournalForm form(&host, path);
-    PaintWatch watch;
-    form.installEventFilter(&watch);
-    form.show();
-    WaitForPaint(watch);
+    ShowPainted(form);
     // The table scrolled to its oldest entry, the chart of every parameter.
     form.findChild<QTableView*>(QStringLiteral("JournalTable"))->scrollToBottom();
     auto* parameter = form.findChild<QComboBox*>(QStringLiteral("JournalChartParameter"));
@@ -260,6 +349,9 @@ int main(int argc, char* argv[]) {
     }
     if (mode == u"window" && arguments.size() >= 2) {
         return Window(arguments.mid(1));
+    }
+    if (mode == u"table" && arguments.size() == 2) {
+        return Table(arguments[1]);
     }
     if (mode == u"memory" && arguments.size() == 2) {
         return Memory(arguments[1]);

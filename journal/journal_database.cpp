@@ -81,12 +81,30 @@ QString ColumnList() {
     return columns.join(QStringLiteral(", "));
 }
 
-QString SelectColumns() {
-    return QStringLiteral("id, taken, ") + ColumnList() + QStringLiteral(", note");
+// The columns of an entry, each after `prefix` (a table's name and a dot).
+QString SelectColumns(const QString& prefix = {}) {
+    QStringList columns{QStringLiteral("id"), QStringLiteral("taken")};
+    for (const ParameterInfo& info : kParameters) {
+        columns << QString::fromLatin1(info.key);
+    }
+    columns << QStringLiteral("note");
+    return prefix + columns.join(QStringLiteral(", ") + prefix);
 }
 
 QString SelectEntries() {
     return QStringLiteral("SELECT ") + SelectColumns() + QStringLiteral(" FROM entries");
+}
+
+// The condition that an entry has a value of the parameter.
+QString HasValue(Parameter parameter) {
+    return QString::fromLatin1(Info(parameter).key) + QStringLiteral(" IS NOT NULL");
+}
+
+// " WHERE" and the conditions, or nothing when there are none.
+QString Where(const QStringList& conditions) {
+    return conditions.isEmpty()
+               ? QString()
+               : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
 }
 
 // The statements of each schema version, from the one before it (the first:
@@ -167,13 +185,6 @@ JournalEntry ReadEntry(const QSqlQuery& query) {
 
 QString BusyOption(int timeoutMs) {
     return QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(timeoutMs);
-}
-
-// Whether two values are the same as the journal shows them (a value read
-// from its own CSV file has the parameter's decimals).
-bool SameValue(double a, double b, int decimals) {
-    return FormatValue(a, decimals, QStringLiteral(".")) ==
-           FormatValue(b, decimals, QStringLiteral("."));
 }
 
 // A connection to a file of its own, closed and removed with the object.
@@ -563,17 +574,27 @@ std::vector<JournalEntry> JournalDatabase::entries() const {
     return entries({}, -1);
 }
 
-std::vector<JournalEntry> JournalDatabase::entries(const QDateTime& before, int count) const {
+std::vector<JournalEntry> JournalDatabase::entries(const QDateTime& before, int count,
+                                                   EntryFilter filter) const {
     std::vector<JournalEntry> result;
     if (access_ == Access::Unavailable) {
         return result;
     }
+    if (filter && summaries_) {
+        return before.isValid() ? valuesFrom(*filter, MsOf(before), Toward::Older, false, count)
+                                : valuesFrom(*filter, kLastMs(), Toward::Older, true, count);
+    }
+    QStringList conditions;
+    if (before.isValid()) {
+        conditions << QStringLiteral("taken < :before");
+    }
+    if (filter) {
+        conditions << HasValue(*filter);
+    }
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
-    if (!prepare(query,
-                 SelectEntries() +
-                     (before.isValid() ? QStringLiteral(" WHERE taken < :before") : QString()) +
-                     QStringLiteral(" ORDER BY taken DESC LIMIT :count"))) {
+    if (!prepare(query, SelectEntries() + Where(conditions) +
+                            QStringLiteral(" ORDER BY taken DESC LIMIT :count"))) {
         return result;
     }
     if (before.isValid()) {
@@ -589,15 +610,23 @@ std::vector<JournalEntry> JournalDatabase::entries(const QDateTime& before, int 
     return result;
 }
 
-std::vector<JournalEntry> JournalDatabase::entriesAfter(const QDateTime& after, int count) const {
+std::vector<JournalEntry> JournalDatabase::entriesAfter(const QDateTime& after, int count,
+                                                        EntryFilter filter) const {
     std::vector<JournalEntry> result;
     if (access_ == Access::Unavailable) {
         return result;
     }
+    if (filter && summaries_) {
+        return valuesFrom(*filter, MsOf(after), Toward::Newer, false, count);
+    }
+    QStringList conditions{QStringLiteral("taken > ?")};
+    if (filter) {
+        conditions << HasValue(*filter);
+    }
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
     if (!prepare(query,
-                 SelectEntries() + QStringLiteral(" WHERE taken > ? ORDER BY taken LIMIT ?"))) {
+                 SelectEntries() + Where(conditions) + QStringLiteral(" ORDER BY taken LIMIT ?"))) {
         return result;
     }
     query.bindValue(0, DateText(after));
@@ -612,22 +641,28 @@ std::vector<JournalEntry> JournalDatabase::entriesAfter(const QDateTime& after, 
     return result;
 }
 
-std::vector<JournalEntry> JournalDatabase::entriesAt(int row, int count) const {
+std::vector<JournalEntry> JournalDatabase::entriesAt(int row, int count, EntryFilter filter) const {
     std::vector<JournalEntry> result;
     if (access_ == Access::Unavailable || row < 0 || count <= 0) {
         return result;
     }
+    if (filter && summaries_) {
+        const auto from = dateOfRow(*filter, row);
+        return from ? valuesFrom(*filter, *from, Toward::Older, true, count) : result;
+    }
     // The rows are counted from whichever end of the journal is nearer, on
     // the date index alone (no entry is read for the rows skipped).
-    const int total = this->count();
+    const int total = this->count(filter);
     const bool fromOldest = row > total / 2;
+    const QString where = filter ? Where({HasValue(*filter)}) : QString();
+    const QString also = filter ? QStringLiteral(" AND ") + HasValue(*filter) : QString();
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
     if (!fromOldest) {
-        if (!prepare(query,
-                     SelectEntries() +
-                         QStringLiteral(" WHERE taken <= (SELECT taken FROM entries ORDER BY taken "
-                                        "DESC LIMIT 1 OFFSET ?) ORDER BY taken DESC LIMIT ?"))) {
+        if (!prepare(query, SelectEntries() +
+                                QStringLiteral(" WHERE taken <= (SELECT taken FROM entries") +
+                                where + QStringLiteral(" ORDER BY taken DESC LIMIT 1 OFFSET ?)") +
+                                also + QStringLiteral(" ORDER BY taken DESC LIMIT ?"))) {
             return result;
         }
         query.bindValue(0, row);
@@ -636,10 +671,10 @@ std::vector<JournalEntry> JournalDatabase::entriesAt(int row, int count) const {
         // The last row wanted, counted from the oldest, and those newer.
         const int last = std::min(row + count, total) - 1;
         const int fromEnd = total - 1 - last;
-        if (!prepare(query,
-                     SelectEntries() +
-                         QStringLiteral(" WHERE taken >= (SELECT taken FROM entries ORDER BY taken "
-                                        "LIMIT 1 OFFSET ?) ORDER BY taken LIMIT ?"))) {
+        if (!prepare(query, SelectEntries() +
+                                QStringLiteral(" WHERE taken >= (SELECT taken FROM entries") +
+                                where + QStringLiteral(" ORDER BY taken LIMIT 1 OFFSET ?)") + also +
+                                QStringLiteral(" ORDER BY taken LIMIT ?"))) {
             return result;
         }
         query.bindValue(0, fromEnd);
@@ -657,15 +692,44 @@ std::vector<JournalEntry> JournalDatabase::entriesAt(int row, int count) const {
     return result;
 }
 
-int JournalDatabase::rowOf(const QDateTime& taken) const {
+int JournalDatabase::rowOf(const QDateTime& taken, EntryFilter filter) const {
     if (access_ == Access::Unavailable) {
         return -1;
     }
+    const QString also = filter ? QStringLiteral(" AND ") + HasValue(*filter) : QString();
+    QString statement;
+    if (filter && summaries_) {
+        // The values of the weeks after the entry's week, of the days after
+        // its day in that week and of the hours after its hour in that day,
+        // from the summaries; those after it in its hour, from the entries.
+        using namespace JournalSummaries;
+        const qint64 at = MsOf(taken);
+        QStringList parts;
+        for (const Level level : {Week, Day, Hour}) {
+            QString part = QStringLiteral(
+                               "(SELECT coalesce(sum(n), 0) FROM summaries WHERE level "
+                               "= %1 AND parameter = %2 AND start > %3")
+                               .arg(level)
+                               .arg(static_cast<int>(*filter))
+                               .arg(Start(level, at));
+            if (level != Week) {
+                const Level above = Level(level + 1);
+                part += QStringLiteral(" AND start < %1").arg(Start(above, at) + Length(above));
+            }
+            parts << part + u')';
+        }
+        parts << QStringLiteral("(SELECT count(*) FROM entries WHERE taken > ? AND taken < '%1'%2)")
+                     .arg(DateText(DateOfMs(Start(Hour, at) + Length(Hour))), also);
+        statement = QStringLiteral("SELECT ") + parts.join(QStringLiteral(" + ")) +
+                    QStringLiteral(", EXISTS (SELECT 1 FROM entries WHERE taken = ?%1)").arg(also);
+    } else {
+        statement = QStringLiteral(
+                        "SELECT count(*), EXISTS (SELECT 1 FROM entries WHERE taken = "
+                        "?%1) FROM entries WHERE taken > ?%1")
+                        .arg(also);
+    }
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    if (!prepare(query,
-                 QStringLiteral(
-                     "SELECT count(*), EXISTS (SELECT 1 FROM entries WHERE taken = ?) FROM entries "
-                     "WHERE taken > ?"))) {
+    if (!prepare(query, statement)) {
         return -1;
     }
     query.bindValue(0, DateText(taken));
@@ -674,6 +738,100 @@ int JournalDatabase::rowOf(const QDateTime& taken) const {
         return -1;
     }
     return query.value(0).toInt();
+}
+
+std::optional<qint64> JournalDatabase::dateOfRow(Parameter parameter, qint64 row) const {
+    // Down from the weeks to the hour that holds the row, through the
+    // counts of the summaries; then the row among the values of that hour.
+    using namespace JournalSummaries;
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.setForwardOnly(true);
+    QString within;
+    qint64 start = 0;
+    for (const Level level : {Week, Day, Hour}) {
+        if (!prepare(query, QStringLiteral("SELECT start, n FROM summaries WHERE level = %1 AND "
+                                           "parameter = %2%3 ORDER BY start DESC")
+                                .arg(level)
+                                .arg(static_cast<int>(parameter))
+                                .arg(within)) ||
+            !run(query)) {
+            return std::nullopt;
+        }
+        bool found = false;
+        while (!found && query.next()) {
+            const qint64 values = query.value(1).toLongLong();
+            found = row < values;
+            if (found) {
+                start = query.value(0).toLongLong();
+            } else {
+                row -= values;
+            }
+        }
+        query.finish();
+        if (!found) {
+            return std::nullopt;
+        }
+        within =
+            QStringLiteral(" AND start >= %1 AND start < %2").arg(start).arg(start + Length(level));
+    }
+    if (!prepare(query,
+                 QStringLiteral("SELECT unixepoch(taken) * 1000 FROM entries WHERE taken >= "
+                                "? AND taken < ? AND %1 ORDER BY taken DESC LIMIT 1 OFFSET ?")
+                     .arg(HasValue(parameter)))) {
+        return std::nullopt;
+    }
+    query.bindValue(0, DateText(DateOfMs(start)));
+    query.bindValue(1, DateText(DateOfMs(start + Length(Hour))));
+    query.bindValue(2, row);
+    if (!run(query) || !query.next()) {
+        return std::nullopt;
+    }
+    return query.value(0).toLongLong();
+}
+
+std::vector<JournalEntry> JournalDatabase::valuesFrom(Parameter parameter, qint64 ms, Toward toward,
+                                                      bool inclusive, int count) const {
+    // The hours that hold values of the parameter, in order from the one of
+    // `ms`, and in each only the minutes from its first value to its last:
+    // the entries without a value in between are never read.
+    std::vector<JournalEntry> result;
+    const bool older = toward == Toward::Older;
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.setForwardOnly(true);
+    auto text = [](const char* column) {
+        return QStringLiteral("strftime('%Y-%m-%d %H:%M', s.%1 / 1000, 'unixepoch')")
+            .arg(QString::fromLatin1(column));
+    };
+    const QString order = older ? QStringLiteral(" DESC") : QString();
+    if (!prepare(
+            query,
+            QStringLiteral("SELECT %1 FROM summaries AS s JOIN entries AS e ON e.taken BETWEEN "
+                           "%2 AND %3 WHERE s.level = %4 AND s.parameter = %5 AND s.start %6 "
+                           "%7 AND e.%8 AND e.taken %9 ? ORDER BY s.start%10, e.taken%10 "
+                           "LIMIT ?")
+                .arg(SelectColumns(QStringLiteral("e.")), text("first_at"), text("last_at"))
+                .arg(JournalSummaries::Hour)
+                .arg(static_cast<int>(parameter))
+                .arg(older ? QStringLiteral("<=") : QStringLiteral(">="))
+                .arg(JournalSummaries::Start(JournalSummaries::Hour, ms))
+                .arg(HasValue(parameter),
+                     QString::fromLatin1(older ? (inclusive ? "<=" : "<")
+                                               : (inclusive ? ">=" : ">")),
+                     order))) {
+        return result;
+    }
+    query.bindValue(0, DateText(DateOfMs(ms)));
+    query.bindValue(1, count);
+    if (!run(query)) {
+        return result;
+    }
+    while (query.next()) {
+        result.push_back(ReadEntry(query));
+    }
+    if (!older) {
+        std::reverse(result.begin(), result.end());
+    }
+    return result;
 }
 
 bool JournalDatabase::forEachEntry(const std::function<bool(const JournalEntry&)>& take) const {
@@ -713,7 +871,7 @@ QDateTime JournalDatabase::newest() const {
     return DateFromText(query.value(0).toString());
 }
 
-int JournalDatabase::count() const {
+int JournalDatabase::count(EntryFilter filter) const {
     if (access_ == Access::Unavailable) {
         return 0;
     }
@@ -723,8 +881,10 @@ int JournalDatabase::count() const {
     if (!prepare(query, summaries_ ? QStringLiteral("SELECT coalesce(sum(n), 0) FROM summaries "
                                                     "WHERE level = %1 AND parameter = %2")
                                          .arg(JournalSummaries::Week)
-                                         .arg(JournalSummaries::kAnyEntry)
-                                   : QStringLiteral("SELECT count(*) FROM entries"))) {
+                                         .arg(filter ? static_cast<int>(*filter)
+                                                     : JournalSummaries::kAnyEntry)
+                                   : QStringLiteral("SELECT count(*) FROM entries") +
+                                         (filter ? Where({HasValue(*filter)}) : QString()))) {
         return 0;
     }
     if (!run(query) || !query.next()) {
@@ -993,16 +1153,33 @@ qint64 JournalDatabase::dataVersion() const {
 }
 
 bool JournalDatabase::hasDate(const QDateTime& taken, qint64 exceptId) const {
-    if (access_ == Access::Unavailable) {
-        return false;
+    return entryAt(taken, exceptId).has_value();
+}
+
+std::optional<JournalEntry> JournalDatabase::entryAt(const QDateTime& taken,
+                                                     qint64 exceptId) const {
+    std::optional<JournalEntry> found;
+    if (access_ != Access::Unavailable) {
+        readEntryAt(taken, exceptId, &found);
     }
+    return found;
+}
+
+bool JournalDatabase::readEntryAt(const QDateTime& taken, qint64 exceptId,
+                                  std::optional<JournalEntry>* found) const {
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    if (!prepare(query, QStringLiteral("SELECT 1 FROM entries WHERE taken = ? AND id <> ?"))) {
+    if (!prepare(query, SelectEntries() + QStringLiteral(" WHERE taken = ? AND id <> ?"))) {
         return false;
     }
     query.bindValue(0, DateText(taken));
     query.bindValue(1, exceptId);
-    return run(query) && query.next();
+    if (!run(query)) {
+        return false;
+    }
+    if (query.next()) {
+        *found = ReadEntry(query);
+    }
+    return true;
 }
 
 bool JournalDatabase::hasId(qint64 id) const {
@@ -1017,6 +1194,56 @@ bool JournalDatabase::hasId(qint64 id) const {
     return run(query) && query.next();
 }
 
+bool JournalDatabase::insertRow(JournalEntry& entry) {
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    if (!prepare(query, InsertStatement())) {
+        return false;
+    }
+    BindEntry(query, entry);
+    if (!run(query)) {
+        return false;
+    }
+    entry.id = query.lastInsertId().toLongLong();
+    return true;
+}
+
+bool JournalDatabase::updateRow(const JournalEntry& entry) {
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    if (!prepare(query, UpdateStatement())) {
+        return false;
+    }
+    BindEntry(query, entry);
+    query.bindValue(kParameterCount + 2, entry.id);
+    return run(query);
+}
+
+bool JournalDatabase::removeRow(qint64 id) {
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    if (!prepare(query, QStringLiteral("DELETE FROM entries WHERE id = ?"))) {
+        return false;
+    }
+    query.bindValue(0, id);
+    return run(query);
+}
+
+std::optional<qint64> JournalDatabase::storedDate(qint64 id) {
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    if (!prepare(query,
+                 QStringLiteral("SELECT unixepoch(taken) * 1000 FROM entries WHERE id = ?"))) {
+        return std::nullopt;
+    }
+    query.bindValue(0, id);
+    if (!run(query)) {
+        return std::nullopt;
+    }
+    if (!query.next()) {
+        entryGone_ = true;
+        fail(tr("запись удалена другой копией программы"));
+        return std::nullopt;
+    }
+    return query.value(0).toLongLong();
+}
+
 bool JournalDatabase::add(JournalEntry& entry) {
     if (!writable()) {
         return fail(problem_);
@@ -1024,24 +1251,16 @@ bool JournalDatabase::add(JournalEntry& entry) {
     if (!begin()) {
         return false;
     }
-    const QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
-    if (!query.prepare(InsertStatement())) {
-        return abandon(query.lastError().text());
-    }
-    BindEntry(query, entry);
-    if (!run(query)) {
-        return abandon(lastError_);
-    }
-    const qint64 id = query.lastInsertId().toLongLong();
+    JournalEntry stored = entry;
     const qint64 at = MsOf(entry.taken);
-    if (!JournalSummaries::Rebuild(db, at, at, &lastError_)) {
+    if (!insertRow(stored) || !JournalSummaries::Rebuild(QSqlDatabase::database(connection_, false),
+                                                         at, at, &lastError_)) {
         return abandon(lastError_);
     }
     if (!commit()) {
         return false;
     }
-    entry.id = id;
+    entry.id = stored.id;
     return true;
 }
 
@@ -1054,34 +1273,62 @@ bool JournalDatabase::update(const JournalEntry& entry) {
         return false;
     }
     const QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
-    if (!prepare(query, QStringLiteral("SELECT taken FROM entries WHERE id = ?"))) {
-        return abandon(lastError_);
-    }
-    query.bindValue(0, entry.id);
-    if (!run(query)) {
-        return abandon(lastError_);
-    }
-    if (!query.next()) {
-        entryGone_ = true;
-        return abandon(tr("запись удалена другой копией программы"));
-    }
-    const qint64 before = MsOf(DateFromText(query.value(0).toString()));
-    query.finish();
-    if (!query.prepare(UpdateStatement())) {
-        return abandon(query.lastError().text());
-    }
-    BindEntry(query, entry);
-    query.bindValue(kParameterCount + 2, entry.id);
-    if (!run(query)) {
-        return abandon(lastError_);
-    }
+    const auto before = storedDate(entry.id);
     const qint64 after = MsOf(entry.taken);
-    if (!JournalSummaries::Rebuild(db, before, before, &lastError_) ||
+    if (!before || !updateRow(entry) ||
+        !JournalSummaries::Rebuild(db, *before, *before, &lastError_) ||
         !JournalSummaries::Rebuild(db, after, after, &lastError_)) {
         return abandon(lastError_);
     }
     return commit();
+}
+
+bool JournalDatabase::save(JournalEntry& entry, std::optional<EntryMerge>* met) {
+    entryGone_ = false;
+    if (met) {
+        met->reset();
+    }
+    if (!writable()) {
+        return fail(problem_);
+    }
+    if (!begin()) {
+        return false;
+    }
+    const QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    std::optional<qint64> before;
+    if (entry.id != 0 && !(before = storedDate(entry.id))) {
+        return abandon(lastError_);
+    }
+    const qint64 at = MsOf(entry.taken);
+    std::optional<JournalEntry> other;
+    if (!readEntryAt(entry.taken, entry.id, &other)) {
+        return abandon(lastError_);
+    }
+    JournalEntry stored = entry;
+    bool ok = true;
+    if (!other) {
+        ok = entry.id == 0 ? insertRow(stored) : updateRow(stored);
+    } else {
+        const EntryMerge merge = MergeEntry(*other, entry);
+        if (met) {
+            *met = merge;
+        }
+        if (merge.anyDiffers()) {
+            return abandon(tr("в записи с этой датой и временем другие значения"));
+        }
+        stored = merge.merged;
+        ok = (!merge.anyFilled() || updateRow(stored)) && (entry.id == 0 || removeRow(entry.id));
+    }
+    ok = ok && JournalSummaries::Rebuild(db, at, at, &lastError_) &&
+         (!before || JournalSummaries::Rebuild(db, *before, *before, &lastError_));
+    if (!ok) {
+        return abandon(lastError_);
+    }
+    if (!commit()) {
+        return false;
+    }
+    entry = stored;
+    return true;
 }
 
 bool JournalDatabase::remove(const std::vector<qint64>& ids) {
@@ -1250,38 +1497,19 @@ bool JournalDatabase::Import::flush() {
             ++result_.added;
             continue;
         }
-        // The same minute: only the empty values are filled.
-        JournalEntry& entry = found->entry;
-        bool filled = false;
-        bool differs = false;
+        // The same minute: only the empty values are filled, even where
+        // another value of the line differs.
+        const EntryMerge merge = MergeEntry(found->entry, line);
+        found->entry = merge.merged;
         for (std::size_t i = 0; i < kParameterCount; ++i) {
-            const auto& value = line.values[i];
-            auto& kept = entry.values[i];
-            if (!value) {
-                continue;
-            }
-            if (!kept) {
-                kept = value;
-                found->filled[i] = true;
-                filled = true;
-            } else if (!SameValue(*kept, *value, kParameters[i].decimals)) {
-                differs = true;
-            }
+            found->filled[i] = found->filled[i] || merge.filled[i];
         }
-        if (!line.note.isEmpty()) {
-            if (entry.note.isEmpty()) {
-                entry.note = line.note;
-                found->noteFilled = true;
-                filled = true;
-            } else if (entry.note != line.note) {
-                differs = true;
-            }
-        }
-        if (differs) {
+        found->noteFilled = found->noteFilled || merge.noteFilled;
+        if (merge.anyDiffers()) {
             if (result_.conflicting++ < kListedConflicts) {
-                result_.conflicts << DateText(entry.taken);
+                result_.conflicts << DateText(found->entry.taken);
             }
-        } else if (filled) {
+        } else if (merge.anyFilled()) {
             ++result_.added;
         } else {
             ++result_.skipped;

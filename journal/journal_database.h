@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "journal/core/journal_entry.h"
+#include "journal/core/journal_merge.h"
 #include "journal/storage/journal_summaries.h"
 
 class QSqlQuery;
@@ -90,25 +91,35 @@ public:
     const QString& problem() const { return problem_; }
     Problem problemKind() const { return problemKind_; }
 
+    // The entries the table lists: every entry, or those with a value of one
+    // parameter. With the summaries the filtered rows cost what the
+    // unfiltered do: the summaries count each parameter's values per week,
+    // day and hour, which leads to the k-th value and to the hours that hold
+    // values; without them (a journal read-only in an older schema) the
+    // entries are read and skipped.
+    using EntryFilter = std::optional<Parameter>;
+
     // Every entry, newest first (for tests and small journals).
     std::vector<JournalEntry> entries() const;
     // At most `count` entries older than `before` (all when it is invalid),
     // newest first.
-    std::vector<JournalEntry> entries(const QDateTime& before, int count) const;
+    std::vector<JournalEntry> entries(const QDateTime& before, int count,
+                                      EntryFilter filter = {}) const;
     // At most `count` entries newer than `after`, newest first.
-    std::vector<JournalEntry> entriesAfter(const QDateTime& after, int count) const;
+    std::vector<JournalEntry> entriesAfter(const QDateTime& after, int count,
+                                           EntryFilter filter = {}) const;
     // The entries from the `row`th newest on (0: the newest), at most `count`.
-    std::vector<JournalEntry> entriesAt(int row, int count) const;
+    std::vector<JournalEntry> entriesAt(int row, int count, EntryFilter filter = {}) const;
     // The position of the entry of this date among the entries, newest first
     // (-1 when there is none).
-    int rowOf(const QDateTime& taken) const;
+    int rowOf(const QDateTime& taken, EntryFilter filter = {}) const;
     // Calls `take` with every entry, oldest first, reading a few at a time;
     // stops when it returns false. False when the journal could not be read.
     bool forEachEntry(const std::function<bool(const JournalEntry&)>& take) const;
 
     // The date of the newest entry (invalid in an empty journal).
     QDateTime newest() const;
-    int count() const;
+    int count(EntryFilter filter = {}) const;
     // The first and last dates where the parameter was measured, from
     // `fromMs` on.
     std::optional<std::pair<qint64, qint64>> extent(Parameter parameter,
@@ -132,6 +143,8 @@ public:
     qint64 dataVersion() const;
     // Whether an entry other than `exceptId` has this date and time.
     bool hasDate(const QDateTime& taken, qint64 exceptId = 0) const;
+    // The entry other than `exceptId` that has this date and time.
+    std::optional<JournalEntry> entryAt(const QDateTime& taken, qint64 exceptId = 0) const;
     // Whether an entry with this id exists.
     bool hasId(qint64 id) const;
 
@@ -142,6 +155,13 @@ public:
     bool update(const JournalEntry& entry);
     bool remove(const std::vector<qint64>& ids);
     bool entryGone() const { return entryGone_; }
+    // What the entry form stores: a new entry (id 0) or a change of one. Where
+    // another entry has its date and time, the import's rule joins them: the
+    // entry's values fill that entry's empty values (MergeEntry), and an entry
+    // changed is removed into it; `entry` is then the entry as stored. When a
+    // value differs nothing changes: false, with `met` telling which. `met`
+    // holds what the entry did to the other one whenever there was one.
+    bool save(JournalEntry& entry, std::optional<EntryMerge>* met = nullptr);
 
     // Adds the entries in one transaction (see Import).
     static constexpr int kListedConflicts = 20;
@@ -234,6 +254,24 @@ private:
     bool prepare(QSqlQuery& query, const QString& statement) const;
     bool run(QSqlQuery& query) const;
     void setProblem(Problem kind, const QString& text);
+    // Parts of the changes, in the open transaction.
+    bool insertRow(JournalEntry& entry);
+    bool updateRow(const JournalEntry& entry);
+    bool removeRow(qint64 id);
+    // The entry other than `exceptId` at a date, into `found`; false when
+    // the journal could not be read.
+    bool readEntryAt(const QDateTime& taken, qint64 exceptId,
+                     std::optional<JournalEntry>* found) const;
+    // The date an entry has in the file, or nothing when it is gone
+    // (entryGone_).
+    std::optional<qint64> storedDate(qint64 id);
+    // The rows of a filter through the summaries: the date of the `row`th
+    // newest value of the parameter; at most `count` entries with a value
+    // from `ms` on, older or newer, `ms` itself among them or not.
+    std::optional<qint64> dateOfRow(Parameter parameter, qint64 row) const;
+    enum class Toward { Older, Newer };
+    std::vector<JournalEntry> valuesFrom(Parameter parameter, qint64 ms, Toward toward,
+                                         bool inclusive, int count) const;
 
     QString path_;
     QString connection_;

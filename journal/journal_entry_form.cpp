@@ -72,9 +72,9 @@ void JournalDateTimeEdit::focusInEvent(QFocusEvent* event) {
     QDateTimeEdit::focusInEvent(event);
 }
 
-JournalEntryForm::JournalEntryForm(const QString& separator, const QString& title,
-                                   DateTaken dateTaken, QWidget* parent)
-    : QDialog(parent), separator_(separator), title_(title), dateTaken_(std::move(dateTaken)) {
+JournalEntryForm::JournalEntryForm(const QString& separator, const QString& title, EntryAt entryAt,
+                                   QWidget* parent)
+    : QDialog(parent), separator_(separator), title_(title), entryAt_(std::move(entryAt)) {
     setObjectName(QStringLiteral("JournalEntryForm"));
     setWindowTitle(tr("Запись журнала"));
     setModal(true);
@@ -159,10 +159,31 @@ QString JournalEntryForm::check(JournalEntry& entry) const {
     if (entry.taken > JournalNow().addDays(1)) {
         return tr("Дата измерения в будущем.");
     }
-    if (dateTaken_ && dateTaken_(entry.taken)) {
-        return tr("Запись с этой датой и временем уже есть.");
+    if (const auto other = entryAt_ ? entryAt_(entry.taken) : std::nullopt) {
+        const EntryMerge merge = MergeEntry(*other, entry);
+        if (merge.anyDiffers()) {
+            return MergeRefusal(merge, entry, separator_);
+        }
     }
     return {};
+}
+
+QString JournalEntryForm::MergeRefusal(const EntryMerge& merge, const JournalEntry& incoming,
+                                       const QString& separator) {
+    QStringList lines{
+        tr("В записи %1 уже есть другие значения:").arg(DateText(merge.merged.taken))};
+    for (int i = 0; i < kParameterCount; ++i) {
+        if (merge.differs[static_cast<std::size_t>(i)]) {
+            lines << tr("%1: в журнале %2, введено %3")
+                         .arg(ShownCaption(static_cast<Parameter>(i)),
+                              ValueText(merge.merged, i, separator),
+                              ValueText(incoming, i, separator));
+        }
+    }
+    if (merge.noteDiffers) {
+        lines << tr("Заметка: в журнале другая");
+    }
+    return lines.join(u'\n') + QStringLiteral("\n\n") + tr("Измените их или время записи.");
 }
 
 void JournalEntryForm::accept() {

@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "journal/core/journal_entry.h"
+#include "journal/core/journal_merge.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -48,15 +50,23 @@ private:
 
 // The modal form of one entry ("Запись журнала"): the date and time to the
 // minute and one field per parameter, and the note. OK checks everything
-// and refuses with a message box, the form staying open as it was.
+// and refuses with a message box, the form staying open as it was. At the
+// minute of another entry (a probe's line) the form's values fill that
+// entry's empty values, as an import's line does; values that differ from
+// its own are refused.
 class JournalEntryForm : public QDialog {
     Q_OBJECT
 public:
-    // Whether another entry has this date and time.
-    using DateTaken = std::function<bool(const QDateTime&)>;
+    // The other entry that has this date and time, if any.
+    using EntryAt = std::function<std::optional<JournalEntry>(const QDateTime&)>;
 
-    JournalEntryForm(const QString& separator, const QString& title, DateTaken dateTaken,
+    JournalEntryForm(const QString& separator, const QString& title, EntryAt entryAt,
                      QWidget* parent = nullptr);
+
+    // The refusal of an entry whose values differ from those of the entry
+    // that has its minute: which differ, and what each of the two holds.
+    static QString MergeRefusal(const EntryMerge& merge, const JournalEntry& incoming,
+                                const QString& separator);
 
     // Fills the form from an entry (for a change).
     void setEntry(const JournalEntry& entry);
@@ -71,7 +81,7 @@ private:
 
     QString separator_;
     QString title_;
-    DateTaken dateTaken_;
+    EntryAt entryAt_;
     QDateTimeEdit* date_;
     std::array<JournalValueEdit*, kParameterCount> values_{};
     QPlainTextEdit* note_;

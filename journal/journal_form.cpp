@@ -1,6 +1,7 @@
 #include "journal_form.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,12 @@
 namespace {
 
 const QString kGeometryKey = QStringLiteral("Journal/Geometry");
+// The table's filter: the key of the parameter whose entries it lists, or
+// kAllEntries.
+const QString kFilterKey = QStringLiteral("Journal/TableFilter");
+const QString kAllEntries = QStringLiteral("all");
+// The selected rows kept through a change of the filter, at most.
+constexpr int kKeptSelection = 100;
 
 // The room the note column gets at first.
 constexpr int kNoteWidth = 160;
@@ -142,7 +149,7 @@ ProductsTransfer ProductsTransferBetween(const JournalEntry& a, const JournalEnt
     const JournalEntry& earlier = ordered.first;
     const JournalEntry& later = ordered.second;
     const ParameterInfo& info = Info(parameter);
-    const QString name = QString::fromUtf8(info.caption).section(u' ', 0, 0);  // "Ca"
+    const QString name = ShortCaption(parameter);  // "Ca"
 
     const auto before = earlier.value(parameter);
     const auto after = later.value(parameter);
@@ -229,6 +236,20 @@ JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget
     import_ = button("JournalImportButton");
     backup_ = button("JournalBackupButton");
     restore_ = button("JournalRestoreButton");
+    filter_ = new QComboBox(this);
+    filter_->setObjectName(QStringLiteral("JournalFilterCombo"));
+    filter_->addItem(QString());
+    for (const ParameterInfo& info : kParameters) {
+        filter_->addItem(QString(), QString::fromLatin1(info.key));
+    }
+    filter_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    if (QSettings* settings = host_->settings()) {
+        filter_->setCurrentIndex(
+            std::max(0, filter_->findData(settings->value(kFilterKey).toString())));
+    }
+    filterLabel_ = new QLabel(this);
+    filterLabel_->setObjectName(QStringLiteral("JournalFilterLabel"));
+    filterLabel_->setBuddy(filter_);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* made : {add_, edit_, delete_}) {
         buttons->addWidget(made);
@@ -253,6 +274,12 @@ JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget
     auto* tableLayout = new QVBoxLayout(tablePart);
     tableLayout->setContentsMargins(0, 0, 0, 0);
     tableLayout->addLayout(buttons);
+    // A row of its own: the buttons' row is as wide as the window may get.
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(filterLabel_);
+    filterRow->addWidget(filter_);
+    filterRow->addStretch();
+    tableLayout->addLayout(filterRow);
     tableLayout->addWidget(table_, 1);
     tableLayout->addLayout(consumptionRow);
     auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -275,6 +302,7 @@ JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget
     connect(backup_, &QPushButton::clicked, this, &JournalForm::backup);
     connect(restore_, &QPushButton::clicked, this, &JournalForm::restore);
     connect(retry_, &QPushButton::clicked, this, &JournalForm::retry);
+    connect(filter_, &QComboBox::currentIndexChanged, this, &JournalForm::filterChanged);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &JournalForm::updateSelection);
     connect(model_, &QAbstractItemModel::modelReset, this, &JournalForm::updateSelection);
@@ -289,6 +317,11 @@ JournalForm::JournalForm(JournalHost* host, const QString& databasePath, QWidget
 void JournalForm::retranslate() {
     setWindowTitle(tr("Журнал измерений"));
     retry_->setText(tr("Повторить"));
+    filterLabel_->setText(tr("Показывать:"));
+    filter_->setItemText(0, tr("Все записи"));
+    for (int i = 0; i < kParameterCount; ++i) {
+        filter_->setItemText(i + 1, tr("С %1").arg(ShortCaption(static_cast<Parameter>(i))));
+    }
     add_->setText(tr("Добавить..."));
     edit_->setText(tr("Изменить..."));
     delete_->setText(tr("Удалить"));
@@ -350,20 +383,76 @@ void JournalForm::retry() {
 
 JournalForm::~JournalForm() = default;
 
+JournalDatabase::EntryFilter JournalForm::filter() const {
+    const int index = filter_->currentIndex();
+    return index > 0 ? JournalDatabase::EntryFilter(static_cast<Parameter>(index - 1))
+                     : std::nullopt;
+}
+
 void JournalForm::reload() {
     dataVersion_ = database_->dataVersion();
+    const JournalDatabase::EntryFilter filter = this->filter();
     JournalModel::Source source;
-    source.count = [this] { return database_->count(); };
-    source.at = [this](int row, int count) { return database_->entriesAt(row, count); };
-    source.older = [this](const QDateTime& before, int count) {
-        return database_->entries(before, count);
+    source.count = [this, filter] { return database_->count(filter); };
+    source.at = [this, filter](int row, int count) {
+        return database_->entriesAt(row, count, filter);
     };
-    source.newer = [this](const QDateTime& after, int count) {
-        return database_->entriesAfter(after, count);
+    source.older = [this, filter](const QDateTime& before, int count) {
+        return database_->entries(before, count, filter);
     };
-    source.rowOf = [this](const QDateTime& taken) { return database_->rowOf(taken); };
+    source.newer = [this, filter](const QDateTime& after, int count) {
+        return database_->entriesAfter(after, count, filter);
+    };
+    source.rowOf = [this, filter](const QDateTime& taken) {
+        return database_->rowOf(taken, filter);
+    };
+    if (filter) {
+        source.shows = [filter](const JournalEntry& entry) {
+            return entry.value(*filter).has_value();
+        };
+    }
     model_->setSource(std::move(source));
     entriesChanged();
+}
+
+void JournalForm::filterChanged() {
+    if (QSettings* settings = host_->settings()) {
+        const QString key = filter_->currentData().toString();
+        settings->setValue(kFilterKey, key.isEmpty() ? kAllEntries : key);
+    }
+    // The entries selected stay selected where the new filter lists them.
+    std::vector<JournalEntry> selected;
+    const std::vector<int> rows = selectedRows();
+    const int current = table_->currentIndex().row();
+    if (current >= 0 && table_->selectionModel()->isRowSelected(current)) {
+        selected.push_back(model_->entry(current));
+    }
+    if (rows.size() <= static_cast<std::size_t>(kKeptSelection)) {
+        for (const int row : rows) {
+            if (row != current) {
+                selected.push_back(model_->entry(row));
+            }
+        }
+    }
+    reload();
+    for (const JournalEntry& entry : selected) {
+        selectRow(database_->rowOf(entry.taken, filter()), entry.taken == selected.front().taken);
+    }
+}
+
+void JournalForm::selectRow(int row, bool alone) {
+    if (row < 0 || row >= model_->rowCount()) {
+        return;
+    }
+    const QModelIndex index = model_->index(row, 0);
+    auto* selection = table_->selectionModel();
+    if (alone) {
+        selection->setCurrentIndex(index,
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        table_->scrollTo(index);
+    } else {
+        selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
 }
 
 void JournalForm::reloadIfChanged() {
@@ -461,7 +550,7 @@ void JournalForm::addEntryByForm() {
     }
     JournalEntryForm form(
         separator_, host_->applicationTitle(),
-        [this](const QDateTime& taken) { return database_->hasDate(taken); }, this);
+        [this](const QDateTime& taken) { return database_->entryAt(taken); }, this);
     if (form.exec() != QDialog::Accepted) {
         return;
     }
@@ -469,14 +558,7 @@ void JournalForm::addEntryByForm() {
 }
 
 bool JournalForm::addEntry(JournalEntry entry) {
-    if (!database_->add(entry)) {
-        showMessage(tr("Запись не сохранена: %1").arg(database_->lastError()), true);
-        return false;
-    }
-    model_->insertEntry(entry);
-    chart_->addEntry(entry);
-    updateSelection();
-    return true;
+    return store(std::move(entry), -1, {});
 }
 
 void JournalForm::editEntry() {
@@ -488,25 +570,51 @@ void JournalForm::editEntry() {
     JournalEntryForm form(
         separator_, host_->applicationTitle(),
         [this, &original](const QDateTime& taken) {
-            return database_->hasDate(taken, original.id);
+            return database_->entryAt(taken, original.id);
         },
         this);
     form.setEntry(original);
     if (form.exec() != QDialog::Accepted) {
         return;
     }
-    const JournalEntry entry = form.entry();
-    if (!database_->update(entry)) {
-        showMessage(database_->entryGone()
-                        ? tr("Запись не сохранена: ее уже удалила другая копия "
-                             "программы.")
-                        : tr("Запись не сохранена: %1").arg(database_->lastError()),
-                    true);
-        reload();
-        return;
+    store(form.entry(), rows.front(), original);
+}
+
+bool JournalForm::store(JournalEntry entry, int row, const JournalEntry& original) {
+    std::optional<EntryMerge> met;
+    if (!database_->save(entry, &met)) {
+        if (met && met->anyDiffers()) {
+            // Another program changed the entry of that minute meanwhile.
+            showMessage(JournalEntryForm::MergeRefusal(*met, entry, separator_), true);
+        } else if (database_->entryGone()) {
+            showMessage(tr("Запись не сохранена: ее уже удалила другая копия программы."), true);
+        } else {
+            showMessage(tr("Запись не сохранена: %1").arg(database_->lastError()), true);
+        }
+        if (row >= 0) {
+            reload();
+        }
+        return false;
     }
-    model_->replaceEntry(rows.front(), original, entry);
-    entriesChanged();
+    int shown = -1;
+    if (met) {
+        // Joined with the entry of its minute: the rows are read anew.
+        reload();
+    } else if (row >= 0) {
+        shown = model_->replaceEntry(row, original, entry);
+        entriesChanged();
+    } else {
+        shown = model_->insertEntry(entry);
+        chart_->addEntry(entry);
+        updateSelection();
+    }
+    if (const auto parameter = filter(); parameter && !entry.value(*parameter)) {
+        // The filter would hide the entry just stored: every entry is shown.
+        filter_->setCurrentIndex(0);
+        shown = -1;
+    }
+    selectRow(shown >= 0 ? shown : database_->rowOf(entry.taken, filter()), true);
+    return true;
 }
 
 void JournalForm::deleteEntries() {

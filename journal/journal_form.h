@@ -9,6 +9,7 @@
 class JournalChartPanel;
 class JournalHost;
 class JournalModel;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -72,8 +73,9 @@ public:
     // buttons' work without their file dialogs and question).
     bool backupTo(const QString& path);
     bool restoreFrom(const QString& path);
-    // Stores a new entry and shows it (what OK of the entry form does);
-    // false, with a box, when the database refuses it.
+    // Stores a new entry, or fills the empty values of the entry of its
+    // minute, and selects it (what OK of the entry form does); false, with a
+    // box, when the database refuses it.
     bool addEntry(JournalEntry entry);
     void importFrom(const QString& path);
     // Reads the table again when another program changed the file.
@@ -88,6 +90,15 @@ private:
     void retranslate();
     void addEntryByForm();
     void editEntry();
+    // Saves what the entry form holds: a new entry (`row` -1) or `original`,
+    // shown at `row`, changed; then shows the entry stored and selects it.
+    bool store(JournalEntry entry, int row, const JournalEntry& original);
+    // The parameter the table's entries must have a value of, if any.
+    JournalDatabase::EntryFilter filter() const;
+    void filterChanged();
+    // Selects a row (none when it is -1): `alone` makes it the current row,
+    // the only one selected, scrolled to.
+    void selectRow(int row, bool alone);
     void deleteEntries();
     void exportCsv();
     void importCsv();
@@ -122,6 +133,8 @@ private:
     QPushButton* backup_;
     QPushButton* restore_;
     QPushButton* retry_;
+    QLabel* filterLabel_;
+    QComboBox* filter_;
     JournalChartPanel* chart_;
     QLabel* consumption_;
     QPushButton* transfer_;

@@ -149,7 +149,10 @@ JournalEntry JournalModel::sourceEntry(int row) const {
     return offset < read->size() ? (*read)[offset] : JournalEntry{};
 }
 
-void JournalModel::insertEntry(const JournalEntry& entry) {
+int JournalModel::insertEntry(const JournalEntry& entry) {
+    if (source_.shows && !source_.shows(entry)) {
+        return -1;
+    }
     int row = -1;
     if (listed_) {
         const auto place =
@@ -163,18 +166,19 @@ void JournalModel::insertEntry(const JournalEntry& entry) {
     forget();
     if (row < 0 || row > count_) {
         setSource(source_);
-        return;
+        return -1;
     }
     inserting_ = row;
     beginInsertRows({}, row, row);
     inserting_ = -1;
     ++count_;
     endInsertRows();
+    return row;
 }
 
-void JournalModel::replaceEntry(int oldRow, const JournalEntry& old, const JournalEntry& entry) {
+int JournalModel::replaceEntry(int oldRow, const JournalEntry& old, const JournalEntry& entry) {
     removeEntries({{oldRow, old}});
-    insertEntry(entry);
+    return insertEntry(entry);
 }
 
 void JournalModel::removeEntries(std::vector<std::pair<int, JournalEntry>> removed) {

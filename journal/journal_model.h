@@ -37,6 +37,9 @@ public:
         std::function<std::vector<JournalEntry>(const QDateTime& after, int count)> newer;
         // The position of the entry of a date (-1 when there is none).
         std::function<int(const QDateTime& taken)> rowOf;
+        // Whether the source lists an entry (a source of the entries with a
+        // value of one parameter leaves the others out); all when unset.
+        std::function<bool(const JournalEntry& entry)> shows;
     };
 
     explicit JournalModel(const QString& decimalSeparator, QObject* parent = nullptr);
@@ -68,11 +71,12 @@ public:
     // change is announced the model shows the rows as they were.
 
     // An entry stored in the source: its row is announced where the source
-    // now has it.
-    void insertEntry(const JournalEntry& entry);
+    // now has it (none when the source does not list it). The row, or -1
+    // when none was announced.
+    int insertEntry(const JournalEntry& entry);
     // An entry that changed in the source (it moves when its date did):
-    // `oldRow` is where it was, `old` what it was.
-    void replaceEntry(int oldRow, const JournalEntry& old, const JournalEntry& entry);
+    // `oldRow` is where it was, `old` what it was. Its row now, or -1.
+    int replaceEntry(int oldRow, const JournalEntry& old, const JournalEntry& entry);
     // Entries the source no longer has, with the rows they had.
     void removeEntries(std::vector<std::pair<int, JournalEntry>> removed);
 

@@ -252,6 +252,10 @@ Log file: %2</translation>
         <source>не удалось сохранить текущий журнал как %1</source>
         <translation>could not keep the current log as %1</translation>
     </message>
+    <message>
+        <source>в записи с этой датой и временем другие значения</source>
+        <translation>the entry of this date and time holds other values</translation>
+    </message>
 </context>
 <context>
     <name>JournalEntryForm</name>
@@ -284,8 +288,20 @@ Log file: %2</translation>
         <translation>The measurement date is in the future.</translation>
     </message>
     <message>
-        <source>Запись с этой датой и временем уже есть.</source>
-        <translation>There is already an entry with this date and time.</translation>
+        <source>В записи %1 уже есть другие значения:</source>
+        <translation>The entry of %1 already holds other values:</translation>
+    </message>
+    <message>
+        <source>%1: в журнале %2, введено %3</source>
+        <translation>%1: %2 in the log, %3 entered</translation>
+    </message>
+    <message>
+        <source>Заметка: в журнале другая</source>
+        <translation>Note: another one in the log</translation>
+    </message>
+    <message>
+        <source>Измените их или время записи.</source>
+        <translation>Change them or the entry&apos;s time.</translation>
     </message>
 </context>
 <context>
@@ -489,6 +505,18 @@ The entries with these dates were left as they were:
     <message>
         <source>Перенести в «Препараты»</source>
         <translation>Send to “Products”</translation>
+    </message>
+    <message>
+        <source>Показывать:</source>
+        <translation>Show:</translation>
+    </message>
+    <message>
+        <source>Все записи</source>
+        <translation>All entries</translation>
+    </message>
+    <message>
+        <source>С %1</source>
+        <translation>With %1</translation>
     </message>
 </context>
 <context>

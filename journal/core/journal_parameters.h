@@ -49,3 +49,6 @@ QString ShownCaption(const ParameterInfo& info);
 inline QString ShownCaption(Parameter parameter) {
     return ShownCaption(Info(parameter));
 }
+// The caption without its unit ("Ca", "Соленость"), in the interface's
+// language.
+QString ShortCaption(Parameter parameter);

@@ -5,6 +5,7 @@ target_sources(pelagrum_journal PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/journal_columns.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_dates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_entry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journal_merge.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_numbers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_parameters.cpp
 )

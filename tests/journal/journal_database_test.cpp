@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "journal/journal_database.h"
@@ -449,6 +451,170 @@ TEST_F(JournalDatabaseTest, AnImportFillsEmptyValuesAndCountsTheRest) {
     EXPECT_EQ(byDate["2026-12-01 08:15"].value(P::Temperature), 25.8);
     EXPECT_EQ(byDate["2026-12-01 08:15"].value(P::Ph), 8.2);
     ExpectSummariesMatchEntries(path());
+}
+
+// What the entry form stores at the minute of another entry follows the
+// import's rule: its values fill that entry's empty values (a changed entry
+// is joined into it), in one transaction with the summaries; where a value or
+// the note differs, nothing changes and the differences are told.
+TEST_F(JournalDatabaseTest, AnEntrySavedAtAnotherEntrysMinuteFillsItsEmptyValuesOrChangesNothing) {
+    JournalDatabase db(path());
+    JournalEntry line = MakeEntry("2026-12-17 09:30", {{P::Temperature, 25.5}, {P::Ph, 8.1}});
+    JournalEntry kh = MakeEntry("2026-12-17 09:41", {{P::Kh, 8.2}});
+    JournalEntry warm = MakeEntry("2026-12-17 09:45", {{P::Temperature, 26}});
+    for (JournalEntry* entry : {&line, &kh, &warm}) {
+        ASSERT_TRUE(db.add(*entry));
+    }
+    auto stored = [&db](const char* taken) {
+        return db.entryAt(DateFromText(QString::fromLatin1(taken))).value_or(JournalEntry{});
+    };
+    std::optional<EntryMerge> met;
+
+    // A new entry: Ca and a note fill the line, its pH is the line's own (as
+    // the table shows it).
+    JournalEntry test = MakeEntry("2026-12-17 09:30", {{P::Calcium, 420}, {P::Ph, 8.104}},
+                                  QStringLiteral("после подмены"));
+    ASSERT_TRUE(db.save(test, &met)) << db.lastError().toStdString();
+    ASSERT_TRUE(met.has_value());
+    EXPECT_TRUE(met->filled[static_cast<int>(P::Calcium)]);
+    EXPECT_FALSE(met->filled[static_cast<int>(P::Ph)]);
+    EXPECT_TRUE(met->noteFilled);
+    EXPECT_FALSE(met->anyDiffers());
+    EXPECT_EQ(test.id, line.id);
+    EXPECT_EQ(test.value(P::Temperature), 25.5);
+    EXPECT_EQ(test.value(P::Ph), 8.1);
+    EXPECT_EQ(stored("2026-12-17 09:30").value(P::Calcium), 420);
+    EXPECT_EQ(stored("2026-12-17 09:30").note, QStringLiteral("после подмены"));
+    EXPECT_EQ(db.count(), 3);
+    EXPECT_EQ(db.count(P::Calcium), 1);
+    ExpectSummariesMatchEntries(path());
+
+    // What differs changes nothing, not even the values it would fill.
+    const struct {
+        JournalEntry entry;
+        Parameter differs;
+        bool note;
+    } refused[] = {
+        {MakeEntry("2026-12-17 09:30", {{P::Magnesium, 1300}, {P::Ph, 8.3}}), P::Ph, false},
+        {MakeEntry("2026-12-17 09:30", {{P::Magnesium, 1300}}, QStringLiteral("другая")),
+         P::Magnesium, true},
+    };
+    for (const auto& c : refused) {
+        JournalEntry entry = c.entry;
+        EXPECT_FALSE(db.save(entry, &met));
+        ASSERT_TRUE(met.has_value());
+        EXPECT_TRUE(met->anyDiffers());
+        EXPECT_EQ(met->differs[static_cast<int>(P::Ph)], !c.note);
+        EXPECT_EQ(met->noteDiffers, c.note);
+        EXPECT_TRUE(met->filled[static_cast<int>(P::Magnesium)]);  // it would have
+        EXPECT_EQ(entry.id, 0);
+        EXPECT_FALSE(stored("2026-12-17 09:30").value(P::Magnesium).has_value());
+    }
+    EXPECT_EQ(db.count(), 3);
+
+    // A changed entry moved onto the line's minute is joined into it.
+    kh.taken = DateFromText(QStringLiteral("2026-12-17 09:30"));
+    ASSERT_TRUE(db.save(kh, &met)) << db.lastError().toStdString();
+    ASSERT_TRUE(met.has_value());
+    EXPECT_EQ(kh.id, line.id);
+    EXPECT_EQ(stored("2026-12-17 09:30").value(P::Kh), 8.2);
+    EXPECT_FALSE(db.hasDate(DateFromText(QStringLiteral("2026-12-17 09:41"))));
+    EXPECT_EQ(db.count(), 2);
+    ExpectSummariesMatchEntries(path());
+    // One whose temperature differs stays where it was.
+    JournalEntry moved = warm;
+    moved.taken = DateFromText(QStringLiteral("2026-12-17 09:30"));
+    EXPECT_FALSE(db.save(moved, &met));
+    ASSERT_TRUE(met.has_value());
+    EXPECT_TRUE(met->differs[static_cast<int>(P::Temperature)]);
+    EXPECT_EQ(stored("2026-12-17 09:45").value(P::Temperature), 26);
+    EXPECT_EQ(db.count(), 2);
+
+    // At a free minute: a new entry, and a change, as add() and update().
+    JournalEntry free = MakeEntry("2026-12-17 10:00", {{P::Kh, 7.9}});
+    ASSERT_TRUE(db.save(free, &met));
+    EXPECT_FALSE(met.has_value());
+    EXPECT_NE(free.id, 0);
+    warm.values[static_cast<int>(P::Temperature)] = 26.5;
+    warm.taken = DateFromText(QStringLiteral("2026-12-17 09:50"));
+    ASSERT_TRUE(db.save(warm, &met));
+    EXPECT_FALSE(met.has_value());
+    EXPECT_EQ(stored("2026-12-17 09:50").value(P::Temperature), 26.5);
+    EXPECT_EQ(db.count(), 3);
+    ExpectSummariesMatchEntries(path());
+}
+
+// The rows of the entries with a value of one parameter, by position, from a
+// date and of a date, are those of the whole list filtered: through the
+// summaries, and without them (a journal of a newer schema, read-only).
+TEST_F(JournalDatabaseTest, TheRowsOfAParameterAreThoseOfTheWholeListFiltered) {
+    QRandomGenerator random(20261218);
+    const qint64 from = MsOf(DateFromText(QStringLiteral("2026-03-20 22:00")));
+    std::vector<JournalEntry> entries;
+    for (int i = 0; i < 400; ++i) {
+        entries.push_back(Random(random, from, 30 * 24 * 60));
+    }
+    // A dense hour: a value every minute, some without the parameter.
+    for (int minute = 0; minute < 60; ++minute) {
+        JournalEntry entry = Random(random, from + 10LL * 86400000, 1);
+        entry.taken = DateOfMs(from + 10LL * 86400000 + 60000LL * minute);
+        entries.push_back(entry);
+    }
+    {
+        JournalDatabase db(path());
+        ASSERT_TRUE(db.addNew(entries).ok) << db.lastError().toStdString();
+    }
+    ASSERT_TRUE(QFile::copy(path(), path("newer.sqlite")));
+    {
+        RawFile raw(path("newer.sqlite"));
+        raw.run(
+            QStringLiteral("PRAGMA user_version = %1").arg(JournalDatabase::kSchemaVersion + 1));
+    }
+    for (const char* file : {"journal.sqlite", "newer.sqlite"}) {
+        SCOPED_TRACE(file);
+        JournalDatabase db(path(file));
+        ASSERT_NE(db.access(), JournalDatabase::Access::Unavailable);
+        const std::vector<JournalEntry> all = db.entries();
+        for (int p = 0; p < kParameterCount; ++p) {
+            const auto parameter = static_cast<Parameter>(p);
+            SCOPED_TRACE(p);
+            std::vector<JournalEntry> list;
+            std::copy_if(all.begin(), all.end(), std::back_inserter(list),
+                         [parameter](const JournalEntry& e) { return e.value(parameter); });
+            const int size = static_cast<int>(list.size());
+            ASSERT_GT(size, 100);
+            EXPECT_EQ(db.count(parameter), size);
+            auto expectFrom = [&list](const std::vector<JournalEntry>& read, int first) {
+                for (std::size_t i = 0; i < read.size(); ++i) {
+                    ASSERT_LT(first + i, list.size());
+                    EXPECT_EQ(read[i].taken, list[first + i].taken) << first + i;
+                    EXPECT_EQ(read[i].id, list[first + i].id);
+                }
+            };
+            for (const int row : {0, 1, 2, size / 3, size / 2, size / 2 + 1, size - 2, size - 1}) {
+                for (const int count : {1, 7, 50}) {
+                    const auto read = db.entriesAt(row, count, parameter);
+                    ASSERT_EQ(read.size(), static_cast<std::size_t>(std::min(count, size - row)));
+                    expectFrom(read, row);
+                }
+                const QDateTime taken = list[static_cast<std::size_t>(row)].taken;
+                EXPECT_EQ(db.rowOf(taken, parameter), row);
+                const auto older = db.entries(taken, 9, parameter);
+                ASSERT_EQ(older.size(), static_cast<std::size_t>(std::min(9, size - row - 1)));
+                expectFrom(older, row + 1);
+                const auto newer = db.entriesAfter(taken, 9, parameter);
+                ASSERT_EQ(newer.size(), static_cast<std::size_t>(std::min(9, row)));
+                expectFrom(newer, row - static_cast<int>(newer.size()));
+            }
+            expectFrom(db.entries({}, 5, parameter), 0);
+            EXPECT_TRUE(db.entriesAt(size, 5, parameter).empty());
+            const auto without =
+                std::find_if(all.begin(), all.end(),
+                             [parameter](const JournalEntry& e) { return !e.value(parameter); });
+            ASSERT_NE(without, all.end());
+            EXPECT_EQ(db.rowOf(without->taken, parameter), -1);
+        }
+    }
 }
 
 TEST_F(JournalDatabaseTest, AnImportNotCommittedStoresNothing) {

@@ -188,12 +188,14 @@ TEST_F(JournalTest, TheEntryFormRefusesBadInputAndStaysOpen) {
         {"JournalPo4Edit", ",", now, "Значение поля «PO4 (ppm)» должно быть от 0 до 10."},
         {nullptr, "", now, "Введите хотя бы одно значение."},
         {"JournalMgEdit", "1300", now.addDays(1).addSecs(120), "Дата измерения в будущем."},
-        {"JournalMgEdit", "1300", existing.taken, "Запись с этой датой и временем уже есть."},
+        {"JournalCaEdit", "430", existing.taken,
+         "В записи 2026-12-01 08:30 уже есть другие значения:\nCa (ppm): в журнале 420, "
+         "введено 430\n\nИзмените их или время записи."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         JournalEntryForm form(QStringLiteral(","), host_.applicationTitle(),
-                              [&db](const QDateTime& taken) { return db.hasDate(taken); });
+                              [&db](const QDateTime& taken) { return db.entryAt(taken); });
         ShowAndActivate(&form);
         Find<QDateTimeEdit>(&form, "JournalDateEdit")->setDateTime(LocalTime(c.taken));
         if (c.field) {
@@ -993,6 +995,21 @@ TEST_F(JournalTest, TwoConnectionsWriteAtOnceAndTheWindowSeesTheOthersEntries) {
 
 namespace {
 
+// Adds through the window an entry older than those of a long journal and one
+// in its middle, with a value of `parameter`: the table has one more row each,
+// the oldest last, every row newer than the next.
+void AddOldestAndMiddle(JournalForm* form, QAbstractItemModel* model, Parameter parameter) {
+    const int rows = model->rowCount();
+    ASSERT_TRUE(form->addEntry(MakeEntry("2025-01-01 08:00", {{parameter, 7}})));
+    ASSERT_TRUE(form->addEntry(MakeEntry("2026-11-01 08:30", {{parameter, 7}})));
+    ASSERT_EQ(model->rowCount(), rows + 2);
+    auto dateAt = [model](int row) { return model->index(row, 0).data().toString(); };
+    EXPECT_EQ(dateAt(rows + 1), QStringLiteral("2025-01-01 08:00"));
+    for (int row = 1; row < model->rowCount(); row += 13) {
+        ASSERT_LT(dateAt(row), dateAt(row - 1)) << row;
+    }
+}
+
 // The table knows every entry at once and reads the rows it shows: Ctrl+End
 // reaches the oldest entry in one step, and scrolling back and forth, adding,
 // changing and deleting keep each row at its place by date.
@@ -1028,18 +1045,316 @@ TEST_F(JournalTest, ALongJournalScrollsFromEndToEndInOneStep) {
             << row;
     }
     // An entry older than all, one in the middle, then a change that moves one.
-    ASSERT_TRUE(form_->addEntry(MakeEntry("2025-01-01 08:00", {{P::Kh, 7}})));
-    ASSERT_TRUE(form_->addEntry(MakeEntry("2026-11-01 08:30", {{P::Kh, 7}})));
-    ASSERT_EQ(model->rowCount(), kEntries + 2);
-    EXPECT_EQ(dateAt(kEntries + 1), QStringLiteral("2025-01-01 08:00"));
-    for (int row = 1; row < model->rowCount(); row += 97) {
-        ASSERT_LT(dateAt(row), dateAt(row - 1)) << row;
-    }
+    AddOldestAndMiddle(form_.get(), model, P::Kh);
     const int middle = form_->database().rowOf(DateFromText(QStringLiteral("2026-11-01 08:30")));
     EXPECT_EQ(dateAt(middle), QStringLiteral("2026-11-01 08:30"));
     ASSERT_TRUE(form_->exportTo(file("all.csv")));
     EXPECT_EQ(ReadTestFile(file("all.csv")).count("\r\n"),
               kEntries + 3);  // the header and every entry
+}
+
+// A probe's log of every 5 minutes from 09:00 to 09:55 on 17 December: the
+// temperature and pH.
+void AddProbeLines(const QString& path) {
+    JournalDatabase db(path);
+    std::vector<JournalEntry> lines;
+    for (int i = 0; i < 12; ++i) {
+        lines.push_back(MakeEntry("2026-12-17 09:00", {{P::Temperature, 25.5}, {P::Ph, 8.1}}));
+        lines.back().taken = lines.back().taken.addSecs(300LL * i);
+    }
+    ASSERT_TRUE(db.addNew(lines).ok);
+}
+
+// Sets the entry form's date and types values into its fields (by name).
+void FillEntryForm(QWidget* dialog, const char* taken,
+                   std::initializer_list<std::pair<const char*, const char*>> values) {
+    Find<QDateTimeEdit>(dialog, "JournalDateEdit")
+        ->setDateTime(LocalTime(DateFromText(QString::fromLatin1(taken))));
+    for (const auto& [field, typed] : values) {
+        TypeInto(Find<QWidget>(dialog, QString::fromLatin1(field)), QString::fromUtf8(typed));
+    }
+}
+
+// OK of the entry form, which must take what it holds: no box comes.
+void AcceptEntryForm(QWidget* dialog) {
+    MessageBoxAnswerer answerer;
+    Click(Find<QPushButton>(dialog, "JournalEntryOkButton"));
+    EXPECT_FALSE(dialog->isVisible());
+    for (const SeenMessageBox& box : answerer.seen()) {
+        ADD_FAILURE() << "a box: " << box.text.toStdString();
+    }
+}
+
+// OK of the entry form, which must refuse with a box: its text.
+QString RefusalOf(QWidget* dialog) {
+    MessageBoxAnswerer answerer;
+    Click(Find<QPushButton>(dialog, "JournalEntryOkButton"));
+    EXPECT_TRUE(QTest::qWaitFor([&answerer] { return !answerer.seen().empty(); }, 5000));
+    EXPECT_TRUE(dialog->isVisible());
+    return answerer.seen().empty() ? QString() : answerer.seen().front().text;
+}
+
+// A test taken at the minute of a probe's line fills that line's empty
+// values, as an import does, and the table selects it; a value that differs
+// from the line's is named in a box, the form stays open and nothing changes.
+TEST_F(JournalTest, ATestAtTheMinuteOfAProbesLineFillsItsEmptyValues) {
+    AddProbeLines(path());
+    openForm();
+    ASSERT_TRUE(AnswerModal([this] { Click(Find<QPushButton>(form_.get(), "JournalAddButton")); },
+                            [](QWidget* dialog) {
+                                FillEntryForm(dialog, "2026-12-17 09:30",
+                                              {{"JournalCaEdit", "420"},
+                                               {"JournalKhEdit", "8,5"},
+                                               {"JournalPhEdit", "8,1"}});  // the line's own pH
+                                AcceptEntryForm(dialog);
+                            }));
+    // Newest first: 09:30 is the sixth row.
+    QAbstractItemModel* model = table()->model();
+    ASSERT_EQ(model->rowCount(), 12);
+    const QModelIndexList selected = table()->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front().row(), 5);
+    const QStringList shown = {QStringLiteral("2026-12-17 09:30"),
+                               QStringLiteral("420"),
+                               QStringLiteral("8,50"),
+                               QString(),
+                               QString(),
+                               QString(),
+                               QString(),
+                               QStringLiteral("25,5"),
+                               QStringLiteral("8,10")};
+    for (int column = 0; column < shown.size(); ++column) {
+        EXPECT_EQ(model->index(5, column).data().toString(), shown[column]) << column;
+    }
+    const auto stored = JournalDatabase(path()).entriesAt(5, 1);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front().value(P::Calcium), 420);
+    EXPECT_EQ(stored.front().value(P::Temperature), 25.5);
+    EXPECT_EQ(JournalDatabase(path()).count(), 12);
+
+    // Another pH at the same minute: named, and the form stays open.
+    ASSERT_TRUE(AnswerModal(
+        [this] { Click(Find<QPushButton>(form_.get(), "JournalAddButton")); },
+        [](QWidget* dialog) {
+            FillEntryForm(dialog, "2026-12-17 09:30",
+                          {{"JournalMgEdit", "1300"}, {"JournalPhEdit", "8,3"}});
+            EXPECT_EQ(RefusalOf(dialog), QStringLiteral("В записи 2026-12-17 09:30 уже есть "
+                                                        "другие значения:\npH: в журнале 8,10, "
+                                                        "введено 8,30\n\nИзмените их или время "
+                                                        "записи."));
+        }));
+    const auto kept = JournalDatabase(path()).entriesAt(5, 1);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_FALSE(kept.front().value(P::Magnesium).has_value());
+    EXPECT_EQ(kept.front().value(P::Ph), 8.1);
+    EXPECT_EQ(model->rowCount(), 12);
+}
+
+// A change that moves an entry to the minute of another joins the two by the
+// same rule: the other's empty values are filled and the entry moved is gone
+// into it; where a value differs, the box names it and nothing changes.
+TEST_F(JournalTest, AnEntryMovedToAnotherEntrysMinuteJoinsIt) {
+    AddProbeLines(path());
+    {
+        JournalDatabase db(path());
+        for (JournalEntry entry :
+             {MakeEntry("2026-12-17 09:31", {{P::Calcium, 430}}, QStringLiteral("тест")),
+              MakeEntry("2026-12-17 09:41", {{P::Ph, 8.3}})}) {
+            ASSERT_TRUE(db.add(entry));
+        }
+    }
+    openForm();
+    QAbstractItemModel* model = table()->model();
+    ASSERT_EQ(model->rowCount(), 14);
+    ASSERT_EQ(model->index(6, 0).data().toString(), QStringLiteral("2026-12-17 09:31"));
+    selectRows({6});
+    ASSERT_TRUE(AnswerModal([this] { Click(Find<QPushButton>(form_.get(), "JournalEditButton")); },
+                            [](QWidget* dialog) {
+                                FillEntryForm(dialog, "2026-12-17 09:30", {});
+                                AcceptEntryForm(dialog);
+                            }));
+    ASSERT_EQ(model->rowCount(), 13);
+    const QModelIndexList selected = table()->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(model->index(selected.front().row(), 0).data().toString(),
+              QStringLiteral("2026-12-17 09:30"));
+    EXPECT_EQ(model->index(selected.front().row(), 1).data().toString(), QStringLiteral("430"));
+    EXPECT_EQ(model->index(selected.front().row(), 7).data().toString(), QStringLiteral("25,5"));
+    {
+        JournalDatabase db(path());
+        EXPECT_EQ(db.count(), 13);
+        const auto joined =
+            db.entriesAt(db.rowOf(DateFromText(QStringLiteral("2026-12-17 09:30"))), 1);
+        ASSERT_EQ(joined.size(), 1u);
+        EXPECT_EQ(joined.front().value(P::Calcium), 430);
+        EXPECT_EQ(joined.front().value(P::Ph), 8.1);
+        EXPECT_EQ(joined.front().note, QStringLiteral("тест"));
+        EXPECT_EQ(db.rowOf(DateFromText(QStringLiteral("2026-12-17 09:31"))), -1);
+    }
+
+    // 09:41 holds another pH than the line of 09:40.
+    ASSERT_EQ(model->index(3, 0).data().toString(), QStringLiteral("2026-12-17 09:41"));
+    selectRows({3});
+    ASSERT_TRUE(AnswerModal([this] { Click(Find<QPushButton>(form_.get(), "JournalEditButton")); },
+                            [](QWidget* dialog) {
+                                FillEntryForm(dialog, "2026-12-17 09:40", {});
+                                EXPECT_EQ(RefusalOf(dialog),
+                                          QStringLiteral("В записи 2026-12-17 09:40 уже есть "
+                                                         "другие значения:\npH: в журнале 8,10, "
+                                                         "введено 8,30\n\nИзмените их или время "
+                                                         "записи."));
+                            }));
+    EXPECT_EQ(model->rowCount(), 13);
+    EXPECT_EQ(JournalDatabase(path()).count(), 13);
+    EXPECT_EQ(model->index(3, 0).data().toString(), QStringLiteral("2026-12-17 09:41"));
+}
+
+// «Показывать:» lists only the entries with a value of one parameter: the
+// keeper's own tests among a probe's lines. The choice is remembered; the
+// selection, the consumption line, changes and deletions work on what it
+// shows; an entry added that it would hide brings every entry back.
+TEST_F(JournalTest, TheTableShowsOnlyTheEntriesWithTheChosenParameter) {
+    AddProbeLines(path());
+    {
+        JournalDatabase db(path());
+        ASSERT_TRUE(db.addNew({MakeEntry("2026-12-16 20:00", {{P::Kh, 7.9}}),
+                               MakeEntry("2026-12-17 09:12", {{P::Calcium, 420}, {P::Kh, 8}}),
+                               MakeEntry("2026-12-17 09:20", {{P::Calcium, 415}, {P::Kh, 7.8}})})
+                        .ok);
+    }
+    openForm();
+    auto* filter = Find<QComboBox>(form_.get(), "JournalFilterCombo");
+    ASSERT_NE(filter, nullptr);
+    auto* label = Find<QLabel>(form_.get(), "JournalFilterLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Показывать:"));
+    EXPECT_EQ(label->buddy(), filter);
+    QStringList items;
+    for (int i = 0; i < filter->count(); ++i) {
+        items << filter->itemText(i);
+    }
+    EXPECT_EQ(items, (QStringList{"Все записи", "С Ca", "С KH", "С Mg", "С NO3", "С PO4",
+                                  "С Соленость", "С Температура", "С pH"}));
+    EXPECT_EQ(filter->currentIndex(), 0);
+    QAbstractItemModel* model = table()->model();
+    EXPECT_EQ(model->rowCount(), 14);
+    auto dates = [&model] {
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            shown << model->index(row, 0).data().toString();
+        }
+        return shown;
+    };
+    const int chartParameter =
+        Find<QComboBox>(form_.get(), "JournalChartParameter")->currentIndex();
+
+    filter->setCurrentIndex(1);  // С Ca
+    EXPECT_EQ(dates(), (QStringList{"2026-12-17 09:20", "2026-12-17 09:12"}));
+    EXPECT_EQ(host_.settings()->value(QStringLiteral("Journal/TableFilter")).toString(),
+              QStringLiteral("ca"));
+    EXPECT_EQ(Find<QComboBox>(form_.get(), "JournalChartParameter")->currentIndex(),
+              chartParameter);
+
+    // The consumption between the two tests, the probe's lines between them
+    // left out.
+    selectRows({0, 1});
+    EXPECT_EQ(Find<QLabel>(form_.get(), "JournalConsumptionLabel")->text(),
+              QStringLiteral("Расход в сутки: Ca 900,0 ppm, KH 36,00 °dKH"));
+
+    // A change, and a test added with Ca: shown and selected in their places.
+    selectRows({1});
+    ASSERT_TRUE(AnswerModal([this] { Click(Find<QPushButton>(form_.get(), "JournalEditButton")); },
+                            [](QWidget* dialog) {
+                                TypeInto(Find<QWidget>(dialog, "JournalCaEdit"),
+                                         QStringLiteral("425"));
+                                AcceptEntryForm(dialog);
+                            }));
+    EXPECT_EQ(model->index(1, 1).data().toString(), QStringLiteral("425"));
+    ASSERT_TRUE(
+        AnswerModal([this] { Click(Find<QPushButton>(form_.get(), "JournalAddButton")); },
+                    [](QWidget* dialog) {
+                        FillEntryForm(dialog, "2026-12-17 09:15", {{"JournalCaEdit", "418"}});
+                        AcceptEntryForm(dialog);
+                    }));
+    EXPECT_EQ(dates(), (QStringList{"2026-12-17 09:20", "2026-12-17 09:15", "2026-12-17 09:12"}));
+    QModelIndexList selected = table()->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front().row(), 1);
+
+    // Deleted through the filter.
+    selectRows({0});
+    ASSERT_TRUE(
+        AnswerModal([this] { Click(Find<QPushButton>(form_.get(), "JournalDeleteButton")); },
+                    [](QWidget* dialog) {
+                        qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::Yes)->click();
+                    }));
+    EXPECT_EQ(dates(), (QStringList{"2026-12-17 09:15", "2026-12-17 09:12"}));
+    EXPECT_EQ(JournalDatabase(path()).count(), 13);
+
+    // Remembered with the window.
+    form_.reset();
+    openForm();
+    filter = Find<QComboBox>(form_.get(), "JournalFilterCombo");
+    EXPECT_EQ(filter->currentIndex(), 1);
+    model = table()->model();
+    EXPECT_EQ(dates(), (QStringList{"2026-12-17 09:15", "2026-12-17 09:12"}));
+
+    // A test without Ca would be hidden: every entry is shown again, with it
+    // selected.
+    ASSERT_TRUE(
+        AnswerModal([this] { Click(Find<QPushButton>(form_.get(), "JournalAddButton")); },
+                    [](QWidget* dialog) {
+                        FillEntryForm(dialog, "2026-12-17 09:17", {{"JournalKhEdit", "7,9"}});
+                        AcceptEntryForm(dialog);
+                    }));
+    EXPECT_EQ(filter->currentIndex(), 0);
+    EXPECT_EQ(host_.settings()->value(QStringLiteral("Journal/TableFilter")).toString(),
+              QStringLiteral("all"));
+    EXPECT_EQ(model->rowCount(), 14);
+    selected = table()->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(model->index(selected.front().row(), 0).data().toString(),
+              QStringLiteral("2026-12-17 09:17"));
+}
+
+// With a filter on, the table still knows its rows at once and reads those it
+// shows: Ctrl+End reaches the oldest entry with the value in one step, and
+// every row by position is the one the filtered list has there.
+TEST_F(JournalTest, AFilteredLongJournalScrollsFromEndToEndInOneStep) {
+    constexpr int kEntries = 3000;
+    const QDateTime newest = DateFromText(QStringLiteral("2026-12-01 08:00"));
+    {
+        JournalDatabase db(path());
+        std::vector<JournalEntry> entries;
+        for (int i = 0; i < kEntries; ++i) {
+            JournalEntry entry;
+            entry.taken = newest.addSecs(-3600LL * i);
+            entry.values[static_cast<int>(P::Kh)] = 7 + (i % 100) / 100.0;
+            if (i % 7 == 0) {
+                entry.values[static_cast<int>(P::Calcium)] = 400 + i % 50;
+            }
+            entries.push_back(entry);
+        }
+        ASSERT_TRUE(db.addNew(entries).ok);
+    }
+    openForm();
+    auto* filter = Find<QComboBox>(form_.get(), "JournalFilterCombo");
+    ASSERT_NE(filter, nullptr);
+    filter->setCurrentIndex(1);  // С Ca
+    QAbstractItemModel* model = table()->model();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    constexpr int kRows = (kEntries + 6) / 7;
+    EXPECT_EQ(model->rowCount(), kRows);
+    table()->setFocus();
+    table()->setCurrentIndex(model->index(0, 0));
+    QTest::keyClick(table(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(table()->currentIndex().row(), kRows - 1);
+    auto dateAt = [model](int row) { return model->index(row, 0).data().toString(); };
+    for (int row : {kRows - 1, 214, 213, 300, 0, 128, 127, 256, kRows - 129}) {
+        EXPECT_EQ(dateAt(row), DateText(newest.addSecs(-3600LL * 7 * row))) << row;
+    }
+    // Added with Ca: older than all, and in the middle.
+    AddOldestAndMiddle(form_.get(), model, P::Calcium);
 }
 
 }  // namespace

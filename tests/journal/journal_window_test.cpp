@@ -263,6 +263,11 @@ TEST_F(JournalWindowTest, EveryTextFollowsTheInterfaceLanguage) {
     EXPECT_EQ(table->model()->headerData(0, Qt::Horizontal).toString(), "Date and time");
     EXPECT_EQ(table->model()->headerData(6, Qt::Horizontal).toString(), "Salinity (psu)");
     EXPECT_EQ(Find<QComboBox>(journal, "JournalChartPeriod")->itemText(0), "All");
+    EXPECT_EQ(Find<QLabel>(journal, "JournalFilterLabel")->text(), "Show:");
+    auto* filter = Find<QComboBox>(journal, "JournalFilterCombo");
+    EXPECT_EQ(filter->itemText(0), "All entries");
+    EXPECT_EQ(filter->itemText(1), "With Ca");
+    EXPECT_EQ(filter->itemText(6), "With Salinity");
     EXPECT_EQ(Find<QLabel>(journal, "JournalConsumptionLabel")->text(),
               "Daily consumption: Ca 2,0 ppm");
     EXPECT_EQ(RussianIn(WindowTexts(journal)), QStringList());
