@@ -42,7 +42,7 @@
 #include <iterator>
 #include <vector>
 
-#include "journal/journal_database.h"
+#include "journal/storage/journal_database.h"
 #include "journal/journal_form.h"
 #include "journal/window/journal_csv_jobs.h"
 #include "plugin_api/journal_host.h"

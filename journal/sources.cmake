@@ -9,7 +9,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/window/sources.cmake)
 # Not yet in rooms: the database and its summaries, the table model, the
 # entry form, the import's mapping dialog, the window and its jobs.
 target_sources(pelagrum_journal PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/journal_database.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_entry_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_model.cpp

@@ -6,7 +6,7 @@
 
 #include "chart_span.h"
 #include "journal/core/journal_entry.h"
-#include "journal/journal_database.h"
+#include "journal/storage/journal_database.h"
 
 // What the chart shows, read from the journal (JournalDatabase's chart
 // queries), apart from any widget: the period (the last days chosen up to

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "chart_span.h"
-#include "journal/journal_database.h"
+#include "journal/storage/journal_database.h"
 
 class JournalChart;
 class QContextMenuEvent;

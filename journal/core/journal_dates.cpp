@@ -26,6 +26,16 @@ QString DateText(const QDateTime& taken) {
     return QString(reinterpret_cast<const QChar*>(text), 16);
 }
 
+qint64 FirstJournalMs() {
+    static const qint64 ms = MsOf(QDateTime(QDate(kFirstYear, 1, 1), QTime(0, 0), Qt::UTC));
+    return ms;
+}
+
+qint64 LastJournalMs() {
+    static const qint64 ms = MsOf(QDateTime(QDate(kLastYear, 12, 31), QTime(23, 59), Qt::UTC));
+    return ms;
+}
+
 int DigitsAt(QStringView text, qsizetype from, qsizetype count) {
     if (from < 0 || from + count > text.size()) {
         return -1;

@@ -35,6 +35,10 @@ constexpr qint64 CeilTo(qint64 ms, qint64 length, qint64 origin = 0) {
 inline constexpr int kFirstYear = 1900;
 inline constexpr int kLastYear = 2200;
 
+// The earliest and latest journal dates, as numbers.
+qint64 FirstJournalMs();
+qint64 LastJournalMs();
+
 // A journal date as a number: its toMSecsSinceEpoch() (the wall-clock time
 // read as UTC), and back.
 inline qint64 MsOf(const QDateTime& taken) {

@@ -9,15 +9,12 @@
 #include <array>
 #include <optional>
 
+#include "entry_rows.h"
 #include "journal/core/journal_entry.h"
 
 namespace JournalSummaries {
 
 namespace {
-
-QVariant Nullable(const std::optional<double>& value) {
-    return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Double));
-}
 
 // Every parameter, named in a condition so that SQLite walks the key
 // (level, parameter, start) of each within a span instead of every row of
@@ -44,10 +41,10 @@ void Bind(QSqlQuery& query, int parameter, const Summary& summary) {
     static const QString kCount = QStringLiteral(":n");
     query.bindValue(kParameter, parameter);
     query.bindValue(kStart, summary.start);
-    query.bindValue(kFirst, Nullable(summary.first));
-    query.bindValue(kLow, Nullable(summary.low));
-    query.bindValue(kHigh, Nullable(summary.high));
-    query.bindValue(kLast, Nullable(summary.last));
+    query.bindValue(kFirst, JournalSql::Nullable(summary.first));
+    query.bindValue(kLow, JournalSql::Nullable(summary.low));
+    query.bindValue(kHigh, JournalSql::Nullable(summary.high));
+    query.bindValue(kLast, JournalSql::Nullable(summary.last));
     query.bindValue(kFirstAt, summary.firstAt);
     query.bindValue(kLastAt, summary.lastAt);
     query.bindValue(kCount, summary.count);
@@ -133,14 +130,10 @@ bool Remove(const QSqlDatabase& db, Level level, qint64 from, qint64 to, QString
 
 // The hours of [from, to) from the entries.
 bool HoursFromEntries(const QSqlDatabase& db, qint64 from, qint64 to, QString* error) {
-    QStringList columns;
-    for (const ParameterInfo& info : kParameters) {
-        columns << QString::fromLatin1(info.key);
-    }
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(
-            QStringLiteral("SELECT unixepoch(taken) * 1000, ") + columns.join(u',') +
+            QStringLiteral("SELECT unixepoch(taken) * 1000, ") + JournalSql::ColumnList() +
             QStringLiteral(" FROM entries WHERE taken >= ? AND taken < ? ORDER BY taken"))) {
         return Fail(query, error);
     }

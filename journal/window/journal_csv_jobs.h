@@ -8,7 +8,7 @@
 #include "journal/csv/csv_export.h"
 #include "journal/csv/import_layout.h"
 #include "journal/csv/import_line.h"
-#include "journal/journal_database.h"
+#include "journal/storage/journal_database.h"
 
 // The CSV work that the window runs as background jobs (JournalJob): each
 // opens connections of its own, so it may run in another thread.

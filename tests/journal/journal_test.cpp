@@ -30,7 +30,7 @@
 
 #include "gui_test_support.h"
 #include "journal/chart/journal_chart_panel.h"
-#include "journal/journal_database.h"
+#include "journal/storage/journal_database.h"
 #include "journal/journal_entry_form.h"
 #include "journal/journal_form.h"
 #include "journal/journal_model.h"

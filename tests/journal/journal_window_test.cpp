@@ -24,7 +24,7 @@
 #include "config.h"
 #include "gui_test_support.h"
 #include "journal/csv/csv_export.h"
-#include "journal/journal_database.h"
+#include "journal/storage/journal_database.h"
 #include "journal_test_support.h"
 #include "pages/page_engine.h"
 #include "plugin_api/journal_host.h"

@@ -29,7 +29,7 @@
 #include "journal/chart/journal_chart.h"
 #include "journal/chart/journal_chart_axes.h"
 #include "journal/chart/journal_chart_panel.h"
-#include "journal/journal_database.h"
+#include "journal/storage/journal_database.h"
 #include "journal/journal_form.h"
 
 // Texts and colours as gtest shows them when a check fails.

@@ -13,28 +13,12 @@
 
 #include "journal/core/journal_entry.h"
 #include "journal/core/journal_merge.h"
-#include "journal/storage/journal_summaries.h"
+#include "journal_chart_queries.h"
+#include "journal_connection.h"
+#include "journal_import.h"
 
+class QSqlDatabase;
 class QSqlQuery;
-
-// The values of one parameter that fall into one column of the chart: the
-// first, lowest, highest and last (by date), where they were measured.
-struct ChartBucket {
-    int column = 0;
-    qint64 firstMs = 0;  // the date of the first value (journal milliseconds)
-    qint64 lastMs = 0;   // the date of the last value
-    double first = 0;
-    double low = 0;
-    double high = 0;
-    double last = 0;
-    qint64 count = 0;  // the values in the column
-};
-
-// One measured value of a parameter and its date.
-struct ChartPoint {
-    qint64 takenMs = 0;
-    double value = 0;
-};
 
 // The journal's SQLite database, through Qt SQL. The schema carries its
 // version in PRAGMA user_version: made on first use, migrated forward by
@@ -58,7 +42,7 @@ public:
     // The schema version this build writes.
     static constexpr int kSchemaVersion = 2;
     // How long a change waits for another program's transaction (ms).
-    static constexpr int kBusyTimeoutMs = 5000;
+    static constexpr int kBusyTimeoutMs = JournalSql::kBusyTimeoutMs;
 
     enum class Access { Writable, ReadOnly, Unavailable };
     // Why the journal is unavailable or read-only.
@@ -163,52 +147,11 @@ public:
     // holds what the entry did to the other one whenever there was one.
     bool save(JournalEntry& entry, std::optional<EntryMerge>* met = nullptr);
 
-    // Adds the entries in one transaction (see Import).
-    static constexpr int kListedConflicts = 20;
-    struct ImportResult {
-        bool ok = false;
-        int added = 0;          // new entries, and lines that filled an entry's empty values
-        int skipped = 0;        // lines that added nothing: already in the journal
-        int conflicting = 0;    // same date, another value: left as it was
-        QStringList conflicts;  // the dates of the first kListedConflicts of those
-    };
+    // Adds the entries in one transaction, as an import does (JournalImport).
+    static constexpr int kListedConflicts = JournalImport::kListedConflicts;
+    using ImportResult = JournalImportResult;
+    using Import = JournalImport;
     ImportResult addNew(const std::vector<JournalEntry>& entries);
-
-    // An import into this journal in one transaction, on a connection of its
-    // own (so it may run in another thread than the database's): a line of
-    // the same minute as an entry fills only that entry's empty values; a
-    // value that differs from one already there is left as it was and the
-    // line counts as conflicting; a line that adds nothing counts as
-    // skipped. Nothing is stored unless commit() is called.
-    class Import {
-    public:
-        explicit Import(const QString& path, int busyTimeoutMs = kBusyTimeoutMs);
-        ~Import();  // rolls back what was not committed
-        Import(const Import&) = delete;
-        Import& operator=(const Import&) = delete;
-
-        // Starts the transaction; false with error() when it cannot.
-        bool begin();
-        bool add(const JournalEntry& entry);
-        // Stores everything (and the summaries of the span it touched).
-        bool commit();
-        void rollback();
-        const ImportResult& result() const { return result_; }
-        const QString& error() const { return error_; }
-
-    private:
-        bool flush();
-        QString connection_;
-        bool open_ = false;
-        bool active_ = false;
-        std::vector<JournalEntry> pending_;
-        // The prepared insert of each set of columns (a bit per parameter,
-        // and one for the note).
-        std::map<int, std::unique_ptr<QSqlQuery>> inserts_;
-        JournalSummaries::Additions additions_;
-        ImportResult result_;
-        QString error_;
-    };
 
     // A copy of the journal in `target` (replaced when it exists), checked
     // with PRAGMA integrity_check; false with lastError().
@@ -240,8 +183,18 @@ public:
     static constexpr qint64 kNoLimit = std::numeric_limits<qint64>::min();
 
 private:
+    // Opening (journal_schema.cpp): the place of the file, a look at it
+    // through a read-only connection, then the writable connection that
+    // makes or migrates the schema; each step says whether to go on.
+    struct Opening;
     void open();
+    bool checkPlace(Opening& opening);
+    bool lookAtFile(Opening& opening);
+    void makeOrMigrate(const Opening& opening);
+    void setBusyProblem(const QString& where);
     void close();
+    // The journal's own connection.
+    QSqlDatabase db() const;
     bool execute(const QString& statement);
     bool begin();
     // Commits the open transaction, or rolls it back when that fails.
@@ -274,7 +227,7 @@ private:
                                          bool inclusive, int count) const;
 
     QString path_;
-    QString connection_;
+    std::unique_ptr<JournalSql::Connection> connection_;
     int busyTimeoutMs_;
     Access access_ = Access::Unavailable;
     Problem problemKind_ = Problem::None;
