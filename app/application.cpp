@@ -17,7 +17,7 @@
 #include "interface_texts.h"
 #include "main_form.h"
 #include "online/new_version_form.h"
-#include "pages/chemistry/products.h"
+#include "pages/chemistry/product_store.h"
 #include "settings/interface_language.h"
 #include "settings/program_settings.h"
 #include "ui/locale_settings.h"

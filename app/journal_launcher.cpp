@@ -1,19 +1,17 @@
 #include "journal_launcher.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QPluginLoader>
-#include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 
 #include "config.h"
 #include "main_form.h"
-#include "pages/page_engine.h"
+#include "pages/chemistry/product_dose_page.h"
 #include "settings/program_settings.h"
 #include "ui/interface_text.h"
 #include "ui/locale_settings.h"
@@ -196,36 +194,32 @@ QString JournalLauncher::transferToConsumption(double calciumDrop, double khDrop
 }
 
 DosingParameter JournalLauncher::productsParameter() const {
-    const auto* list = window_->findChild<QComboBox*>(QStringLiteral("ProductParamCombo"));
-    const QString key = list ? list->currentData(kListItemKeyRole).toString() : QString();
-    if (key == u"KH") {
-        return DosingParameter::Kh;
-    }
-    if (key == u"Mg") {
-        return DosingParameter::Magnesium;
+    switch (ProductDoseParameter(window_).value_or(DosedParameter::Calcium)) {
+        case DosedParameter::Kh:
+            return DosingParameter::Kh;
+        case DosedParameter::Magnesium:
+            return DosingParameter::Magnesium;
+        case DosedParameter::Calcium:
+            break;
     }
     return DosingParameter::Calcium;
 }
 
 QString JournalLauncher::transferToProducts(double dailyFall) {
-    auto* daily = window_->findChild<NumericField*>(QStringLiteral("ProductDailyEdit"));
-    auto* mode = window_->findChild<QRadioButton*>(QStringLiteral("ProductDailyRadio"));
-    if (!daily || !mode) {
-        return UI_TEXT("JournalLauncher", "Нет страницы «Препараты».").translated();
-    }
-    // A value the field would clamp is not sent: the page would dose for
-    // another consumption without a word.
-    const long double value = dailyFall;
-    if (value > daily->settings().maxValue || value < daily->settings().minValue) {
-        return UI_TEXT("JournalLauncher",
-                       "Расход в сутки (%1) больше, чем принимает поле страницы «Препараты» (до "
-                       "%2): выберите записи, между которыми прошло больше времени.")
-            .translated()
-            .arg(daily->textFor(value), daily->textFor(daily->settings().maxValue));
+    const DailyConsumptionPut put = PutDailyConsumption(window_, dailyFall);
+    switch (put.outcome) {
+        case DailyConsumptionPut::Outcome::NoPage:
+            return UI_TEXT("JournalLauncher", "Нет страницы «Препараты».").translated();
+        case DailyConsumptionPut::Outcome::BeyondField:
+            return UI_TEXT("JournalLauncher",
+                           "Расход в сутки (%1) больше, чем принимает поле страницы «Препараты» "
+                           "(до %2): выберите записи, между которыми прошло больше времени.")
+                .translated()
+                .arg(put.value, put.limit);
+        case DailyConsumptionPut::Outcome::Put:
+            break;
     }
     window_->showPage(TMainForm::Chemistry, QStringLiteral("ProductDosePage"));
-    mode->setChecked(true);
-    daily->setValue(value);
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->raise();
     window_->activateWindow();

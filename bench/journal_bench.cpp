@@ -42,10 +42,9 @@
 #include <iterator>
 #include <vector>
 
-#include "journal/journal_csv.h"
-#include "journal/journal_database.h"
+#include "journal/storage/journal_database.h"
 #include "journal/journal_form.h"
-#include "journal/journal_import.h"
+#include "journal/window/journal_csv_jobs.h"
 #include "plugin_api/journal_host.h"
 
 namespace {
@@ -328,7 +327,7 @@ int Import(const QString& csv, const QString& path) {
     }
     const ImportDetection detection = DetectImportLayout(file.read(kImportHeadBytes), ",");
     file.close();
-    JournalJob::Progress progress;
+    JobProgress progress;
     const CsvImport outcome = ImportJournalCsv(path, csv, detection.layout, progress);
     const double ms = Ms(timer);
     if (!outcome.ok || !detection.ownLayout) {

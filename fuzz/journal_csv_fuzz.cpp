@@ -17,9 +17,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "journal/journal_csv.h"
-#include "journal/journal_import.h"
-#include "journal/journal_parameters.h"
+#include "journal/core/journal_entry.h"
+#include "journal/core/journal_numbers.h"
+#include "journal/csv/csv_export.h"
+#include "journal/csv/import_reader.h"
 
 // A smaller quarantine than the default 256 MB: each input makes and frees
 // thousands of small strings, and cycling them through that much fresh

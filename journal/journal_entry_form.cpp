@@ -11,6 +11,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "journal/core/journal_numbers.h"
+
 JournalValueEdit::JournalValueEdit(const QString& separator, QWidget* parent)
     : QLineEdit(parent), separator_(separator) {
     // The validator keeps pasted text to the same rule as typing.

@@ -7,7 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "journal_parameters.h"
+#include "journal/core/journal_entry.h"
+#include "journal/core/journal_merge.h"
 
 class QPlainTextEdit;
 class QPushButton;

@@ -26,12 +26,13 @@
 #include <cmath>
 #include <utility>
 
-#include "journal_chart.h"
-#include "journal_csv.h"
+#include "journal/chart/journal_chart_panel.h"
+#include "journal/core/journal_numbers.h"
+#include "journal/csv/import_layout.h"
+#include "journal/window/journal_csv_jobs.h"
+#include "journal/window/journal_import_dialog.h"
+#include "journal/window/journal_job.h"
 #include "journal_entry_form.h"
-#include "journal_import.h"
-#include "journal_import_dialog.h"
-#include "journal_job.h"
 #include "journal_model.h"
 #include "plugin_api/journal_host.h"
 
@@ -774,7 +775,7 @@ void JournalForm::importFrom(const QString& path) {
         if (dialog.exec() != QDialog::Accepted) {
             return;
         }
-        layout = dialog.layout();
+        layout = dialog.chosenLayout();
     }
     CsvImport outcome;
     JournalJob::Run(this, tr("Импорт измерений..."), [&](JournalJob::Progress& progress) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "journal_database.h"
+#include "journal/storage/journal_database.h"
 
 class JournalChartPanel;
 class JournalHost;

@@ -5,15 +5,6 @@
 JournalModel::JournalModel(const QString& decimalSeparator, QObject* parent)
     : QAbstractTableModel(parent), separator_(decimalSeparator) {}
 
-QStringList JournalModel::fileCaptions() {
-    QStringList result{QStringLiteral("Дата и время")};
-    for (const ParameterInfo& info : kParameters) {
-        result << QString::fromUtf8(info.caption);
-    }
-    result << QStringLiteral("Заметка");
-    return result;
-}
-
 QStringList JournalModel::captions() {
     QStringList result{tr("Дата и время")};
     for (const ParameterInfo& info : kParameters) {
@@ -33,16 +24,6 @@ int JournalModel::rowCount(const QModelIndex& parent) const {
 
 int JournalModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kColumnCount;
-}
-
-QString JournalModel::CellText(const JournalEntry& entry, int column, const QString& separator) {
-    if (column == kDateColumn) {
-        return DateText(entry.taken);
-    }
-    if (column == kNoteColumn) {
-        return entry.note;
-    }
-    return ValueText(entry, column - 1, separator);
 }
 
 QVariant JournalModel::data(const QModelIndex& index, int role) const {

@@ -6,7 +6,7 @@
 #include <list>
 #include <vector>
 
-#include "journal_parameters.h"
+#include "journal/core/journal_columns.h"
 
 // The journal's table: one row per entry, newest first; the date, the eight
 // parameters and the note. A parameter not measured is an empty cell.
@@ -18,9 +18,9 @@
 class JournalModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int kDateColumn = 0;
-    static constexpr int kNoteColumn = kParameterCount + 1;
-    static constexpr int kColumnCount = kParameterCount + 2;
+    static constexpr int kDateColumn = JournalColumns::kDate;
+    static constexpr int kNoteColumn = JournalColumns::kNote;
+    static constexpr int kColumnCount = JournalColumns::kCount;
     // The rows read at a time, and the blocks kept.
     static constexpr int kBlockRows = 128;
     static constexpr int kKeptBlocks = 32;
@@ -45,11 +45,8 @@ public:
     explicit JournalModel(const QString& decimalSeparator, QObject* parent = nullptr);
 
     // The ten column captions, in order, as the table shows them (in the
-    // interface's language).
+    // interface's language; JournalColumns::FileCaptions in CSV files).
     static QStringList captions();
-    // The same as CSV files have them: in one language whatever the
-    // interface's, so that a file reads back the same anywhere.
-    static QStringList fileCaptions();
     // Tells the views that the captions' language changed.
     void retranslate();
 
@@ -60,9 +57,8 @@ public:
 
     // The text of a cell, as the table and CSV export show it.
     QString text(const JournalEntry& entry, int column) const {
-        return CellText(entry, column, separator_);
+        return JournalColumns::CellText(entry, column, separator_);
     }
-    static QString CellText(const JournalEntry& entry, int column, const QString& separator);
 
     // Everything anew from a source.
     void setSource(Source source);

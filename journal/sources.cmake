@@ -1,19 +1,15 @@
-# The measurement journal: the database, the table model, the entry form,
-# CSV, the import of CSV files of other layouts with its mapping dialog, the
-# chart and the window (the static library pelagrum_journal), and the
-# plugin's entry point (pelagrum_journal_plugin, in CMakeLists.txt).
+# The measurement journal's library, pelagrum_journal: the sources of each of
+# its rooms (rooms.cmake), each room's own sources.cmake; the plugin's entry
+# point is journal/CMakeLists.txt's.
+include(${CMAKE_CURRENT_LIST_DIR}/core/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/csv/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/storage/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/chart/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/window/sources.cmake)
+# Not yet in rooms: the database and its summaries, the table model, the
+# entry form, the import's mapping dialog, the window and its jobs.
 target_sources(pelagrum_journal PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/journal_chart.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/journal_chart_axes.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/journal_chart_view.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/journal_csv.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/journal_database.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_entry_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_form.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/journal_job.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/journal_import.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/journal_import_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/journal_model.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/journal_parameters.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/journal_summaries.cpp
 )

@@ -27,7 +27,7 @@
 #include "app/application.h"
 #include "app/main_form.h"
 #include "app/section_switcher.h"
-#include "journal/journal_database.h"
+#include "journal/storage/journal_database.h"
 #include "ui/panel_button.h"
 
 namespace {

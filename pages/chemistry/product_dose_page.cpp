@@ -3,6 +3,8 @@
 // days, or that replaces a daily consumption, split into the portions a
 // dosing pump gives. The product list changes with the user's own products,
 // so the page keeps a layout of its own, wired with the engine's helpers.
+#include "product_dose_page.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -16,7 +18,7 @@
 #include <optional>
 
 #include "calc/chemistry/product_dose.h"
-#include "pages/chemistry/products.h"
+#include "pages/chemistry/product_store.h"
 #include "pages/chemistry/products_form.h"
 #include "pages/page_engine.h"
 #include "pages/sections.h"
@@ -125,6 +127,10 @@ constexpr int kColumnWidth = 215;
 class ProductDosePage : public QObject {
 public:
     explicit ProductDosePage(QWidget* page);
+
+    // What the rest of the program asks of the page (product_dose_page.h).
+    DosedParameter dosedParameter() const { return parameter(); }
+    DailyConsumptionPut putDailyConsumption(long double daily);
 
 private:
     void fillProducts(const QString& chosenId);
@@ -542,8 +548,47 @@ void ProductDosePage::saveProducts(const std::vector<Product>& products) {
     empty();
 }
 
+DailyConsumptionPut ProductDosePage::putDailyConsumption(long double daily) {
+    NumericField* field = values_[Daily];
+    if (daily > field->settings().maxValue || daily < field->settings().minValue) {
+        return {DailyConsumptionPut::Outcome::BeyondField, field->textFor(daily),
+                field->textFor(field->settings().maxValue)};
+    }
+    daily_->setChecked(true);
+    field->setValue(daily);
+    return {DailyConsumptionPut::Outcome::Put, {}, {}};
+}
+
+// The page's own object at or below `window`: the page is the widget named
+// after it in the table of sections.
+ProductDosePage* PageAt(const QWidget* window) {
+    const QString name = QStringLiteral("ProductDosePage");
+    const QWidget* page = window == nullptr || window->objectName() == name
+                              ? window
+                              : window->findChild<QWidget*>(name);
+    if (page == nullptr) {
+        return nullptr;
+    }
+    for (QObject* child : page->children()) {
+        if (auto* found = dynamic_cast<ProductDosePage*>(child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void FillProductDosePage(QWidget* page) {
     new ProductDosePage(page);
+}
+
+std::optional<DosedParameter> ProductDoseParameter(const QWidget* window) {
+    const ProductDosePage* page = PageAt(window);
+    return page ? std::optional(page->dosedParameter()) : std::nullopt;
+}
+
+DailyConsumptionPut PutDailyConsumption(QWidget* window, long double daily) {
+    ProductDosePage* page = PageAt(window);
+    return page ? page->putDailyConsumption(daily) : DailyConsumptionPut{};
 }

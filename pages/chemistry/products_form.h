@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "products.h"
+#include "product_store.h"
 
 class NumericField;
 class QComboBox;

@@ -10,11 +10,11 @@ target_sources(pelagrum_pages PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ammonia_oxygen_page.cpp
 )
 target_sources(pelagrum_pages PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/products.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/product_store.cpp
   ${CMAKE_CURRENT_LIST_DIR}/products_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/products_form.h
   ${CMAKE_CURRENT_LIST_DIR}/product_dose_page.cpp
 )
-# The products that come with the program (products.h).
+# The products that come with the program (product_store.h).
 qt_add_resources(pelagrum_pages pelagrum_products PREFIX /products
   BASE ${CMAKE_CURRENT_LIST_DIR} FILES ${CMAKE_CURRENT_LIST_DIR}/products.json)

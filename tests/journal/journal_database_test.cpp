@@ -16,8 +16,8 @@
 #include <iterator>
 #include <map>
 
-#include "journal/journal_database.h"
-#include "journal/journal_summaries.h"
+#include "journal/storage/journal_database.h"
+#include "journal/storage/journal_summaries.h"
 #include "journal_test_support.h"
 #include "test_files.h"
 

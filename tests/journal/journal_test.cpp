@@ -29,13 +29,13 @@
 #endif
 
 #include "gui_test_support.h"
-#include "journal/journal_chart.h"
-#include "journal/journal_csv.h"
-#include "journal/journal_database.h"
+#include "journal/chart/journal_chart_panel.h"
+#include "journal/storage/journal_database.h"
 #include "journal/journal_entry_form.h"
 #include "journal/journal_form.h"
-#include "journal/journal_job.h"
 #include "journal/journal_model.h"
+#include "journal/window/journal_csv_jobs.h"
+#include "journal/window/journal_job.h"
 #include "journal_test_support.h"
 #include "test_files.h"
 

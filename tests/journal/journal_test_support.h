@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "journal/journal_parameters.h"
+#include "journal/core/journal_entry.h"
 #include "plugin_api/journal_host.h"
 
 // What the program gives the journal, in a temporary folder: the settings

@@ -17,7 +17,7 @@
 #include "app/application.h"
 #include "app/main_form.h"
 #include "gui_test_support.h"
-#include "pages/chemistry/products.h"
+#include "pages/chemistry/product_store.h"
 #include "pages/page_engine.h"
 #include "settings/program_settings.h"
 #include "settings/settings_form.h"

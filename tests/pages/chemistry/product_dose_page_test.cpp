@@ -10,7 +10,8 @@
 #include <functional>
 
 #include "gui_test_support.h"
-#include "pages/chemistry/products.h"
+#include "pages/chemistry/product_dose_page.h"
+#include "pages/chemistry/product_store.h"
 #include "pages/chemistry/products_form.h"
 #include "pages/page_checks.h"
 #include "pages/page_engine.h"
@@ -295,6 +296,38 @@ TEST_F(ProductDosePageTest, EveryChangeEmptiesTheResults) {
     calculate();
     choose(products(), "balling1-dihydrate");
     EXPECT_EQ(shown(), QStringList({"", "", "", ""}));
+}
+
+// What the page offers the journal's transfer: the parameter it doses, and a
+// daily consumption put in, in the mode that replaces one; a consumption
+// beyond the field is not put, and without the page nothing is.
+TEST_F(ProductDosePageTest, TellsItsParameterAndTakesADailyConsumption) {
+    const struct {
+        const char* product;
+        DosedParameter parameter;
+    } products[] = {{"cacl2-dihydrate", DosedParameter::Calcium},
+                    {"balling2-carbonate", DosedParameter::Kh},
+                    {"mgcl2", DosedParameter::Magnesium}};
+    for (const auto& product : products) {
+        choose(this->products(), product.product);
+        EXPECT_EQ(ProductDoseParameter(window()), product.parameter) << product.product;
+        EXPECT_EQ(ProductDoseParameter(page()), product.parameter) << product.product;
+    }
+    Click(raise());
+    const DailyConsumptionPut put = PutDailyConsumption(window(), 12);
+    EXPECT_EQ(put.outcome, DailyConsumptionPut::Outcome::Put);
+    EXPECT_TRUE(daily()->isChecked());
+    EXPECT_EQ(field("ProductDailyEdit")->text(), QStringLiteral("12"));
+
+    const DailyConsumptionPut beyond = PutDailyConsumption(window(), 501);
+    EXPECT_EQ(beyond.outcome, DailyConsumptionPut::Outcome::BeyondField);
+    EXPECT_EQ(beyond.value, QStringLiteral("501"));
+    EXPECT_EQ(beyond.limit, QStringLiteral("500"));
+    EXPECT_EQ(field("ProductDailyEdit")->text(), QStringLiteral("12"));
+
+    QWidget other;
+    EXPECT_FALSE(ProductDoseParameter(&other));
+    EXPECT_EQ(PutDailyConsumption(&other, 12).outcome, DailyConsumptionPut::Outcome::NoPage);
 }
 
 TEST_F(ProductDosePageTest, TabOrder) {

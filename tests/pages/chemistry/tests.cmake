@@ -9,5 +9,5 @@ pelagrum_page_test(pelagrum_chemistry_page_tests
   ${CMAKE_CURRENT_LIST_DIR}/carbonate_page_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ammonia_oxygen_page_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/product_dose_page_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/products_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/product_store_test.cpp
 )
