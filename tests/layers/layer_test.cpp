@@ -185,6 +185,22 @@ std::vector<Fault> CheckRoomIncludes(const std::string& text, const std::string&
 }
 
 const auto kUses = ParseTable(PELAGRUM_LAYER_TABLE);
+
+// A source's text, and a failure for each of its faults, named by file and
+// line below the source folder.
+std::string TextOf(const fs::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void ReportFaults(const fs::path& root, const fs::path& path, const std::vector<Fault>& faults) {
+    for (const Fault& fault : faults) {
+        ADD_FAILURE() << fs::relative(path, root).generic_string() << ":" << fault.line << ": "
+                      << fault.message;
+    }
+}
 const Rooms kRooms{ParseTable(PELAGRUM_JOURNAL_ROOM_TABLE),
                    ParseTable(PELAGRUM_JOURNAL_ROOM_QT_TABLE),
                    ParseFolders(PELAGRUM_QT_MODULE_FOLDERS)};
@@ -199,14 +215,9 @@ TEST(Layers, EveryIncludeStaysInItsLayerOrBelow) {
                 continue;
             }
             ++files;
-            std::ifstream file(entry.path());
-            std::stringstream text;
-            text << file.rdbuf();
-            for (const Fault& fault :
-                 CheckIncludes(text.str(), layer, entry.path().parent_path(), kUses)) {
-                ADD_FAILURE() << fs::relative(entry.path(), root).generic_string() << ":"
-                              << fault.line << ": " << fault.message;
-            }
+            ReportFaults(
+                root, entry.path(),
+                CheckIncludes(TextOf(entry.path()), layer, entry.path().parent_path(), kUses));
         }
     }
     EXPECT_GT(files, 50) << "the sources were not found under " << root;
@@ -255,14 +266,9 @@ TEST(Layers, EveryJournalRoomUsesOnlyWhatItsListNames) {
             continue;
         }
         ++files;
-        std::ifstream file(entry.path());
-        std::stringstream text;
-        text << file.rdbuf();
-        for (const Fault& fault :
-             CheckRoomIncludes(text.str(), room, root, entry.path().parent_path(), kRooms)) {
-            ADD_FAILURE() << fs::relative(entry.path(), root).generic_string() << ":" << fault.line
-                          << ": " << fault.message;
-        }
+        ReportFaults(root, entry.path(),
+                     CheckRoomIncludes(TextOf(entry.path()), room, root, entry.path().parent_path(),
+                                       kRooms));
     }
     EXPECT_GT(files, 0) << "no room of the journal was found under " << root / "journal";
 }
