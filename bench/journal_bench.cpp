@@ -43,7 +43,7 @@
 #include <vector>
 
 #include "journal/storage/journal_database.h"
-#include "journal/journal_form.h"
+#include "journal/window/journal_form.h"
 #include "journal/window/journal_csv_jobs.h"
 #include "plugin_api/journal_host.h"
 

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "journal_form.h"
+#include "journal/window/journal_form.h"
 #include "plugin_api/journal_host.h"
 
 class JournalPluginEntry : public QObject, public JournalPlugin {

@@ -169,6 +169,7 @@ bool JournalDatabase::replaceWith(const QString& incoming, QString* keptAs) {
     problem_.clear();
     summaries_ = false;
     open();
+    emit notifier_->periodChanged();
     if (!placed) {
         return fail(error);
     }

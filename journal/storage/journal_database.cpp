@@ -513,10 +513,9 @@ bool JournalDatabase::removeRow(qint64 id) {
     return run(query);
 }
 
-std::optional<qint64> JournalDatabase::storedDate(qint64 id) {
+std::optional<JournalEntry> JournalDatabase::storedEntry(qint64 id) {
     QSqlQuery query(db());
-    if (!prepare(query,
-                 QStringLiteral("SELECT unixepoch(taken) * 1000 FROM entries WHERE id = ?"))) {
+    if (!prepare(query, SelectEntries() + QStringLiteral(" WHERE id = ?"))) {
         return std::nullopt;
     }
     query.bindValue(0, id);
@@ -528,7 +527,7 @@ std::optional<qint64> JournalDatabase::storedDate(qint64 id) {
         fail(tr("запись удалена другой копией программы"));
         return std::nullopt;
     }
-    return query.value(0).toLongLong();
+    return ReadEntry(query);
 }
 
 bool JournalDatabase::add(JournalEntry& entry) {
@@ -547,6 +546,7 @@ bool JournalDatabase::add(JournalEntry& entry) {
         return false;
     }
     entry.id = stored.id;
+    emit notifier_->entriesAdded({stored});
     return true;
 }
 
@@ -559,14 +559,18 @@ bool JournalDatabase::update(const JournalEntry& entry) {
         return false;
     }
     const QSqlDatabase db = this->db();
-    const auto before = storedDate(entry.id);
+    const auto before = storedEntry(entry.id);
+    const qint64 was = before ? MsOf(before->taken) : 0;
     const qint64 after = MsOf(entry.taken);
-    if (!before || !updateRow(entry) ||
-        !JournalSummaries::Rebuild(db, *before, *before, &lastError_) ||
+    if (!before || !updateRow(entry) || !JournalSummaries::Rebuild(db, was, was, &lastError_) ||
         !JournalSummaries::Rebuild(db, after, after, &lastError_)) {
         return abandon(lastError_);
     }
-    return commit();
+    if (!commit()) {
+        return false;
+    }
+    emit notifier_->entryChanged(*before, entry);
+    return true;
 }
 
 bool JournalDatabase::save(JournalEntry& entry, std::optional<EntryMerge>* met) {
@@ -581,10 +585,11 @@ bool JournalDatabase::save(JournalEntry& entry, std::optional<EntryMerge>* met) 
         return false;
     }
     const QSqlDatabase db = this->db();
-    std::optional<qint64> before;
-    if (entry.id != 0 && !(before = storedDate(entry.id))) {
+    std::optional<JournalEntry> before;
+    if (entry.id != 0 && !(before = storedEntry(entry.id))) {
         return abandon(lastError_);
     }
+    const qint64 was = before ? MsOf(before->taken) : 0;
     const qint64 at = MsOf(entry.taken);
     std::optional<JournalEntry> other;
     if (!readEntryAt(entry.taken, entry.id, &other)) {
@@ -606,7 +611,7 @@ bool JournalDatabase::save(JournalEntry& entry, std::optional<EntryMerge>* met) 
         ok = (!merge.anyFilled() || updateRow(stored)) && (entry.id == 0 || removeRow(entry.id));
     }
     ok = ok && JournalSummaries::Rebuild(db, at, at, &lastError_) &&
-         (!before || JournalSummaries::Rebuild(db, *before, *before, &lastError_));
+         (!before || JournalSummaries::Rebuild(db, was, was, &lastError_));
     if (!ok) {
         return abandon(lastError_);
     }
@@ -614,6 +619,13 @@ bool JournalDatabase::save(JournalEntry& entry, std::optional<EntryMerge>* met) 
         return false;
     }
     entry = stored;
+    if (other) {
+        emit notifier_->periodChanged();  // joined with the entry of its minute
+    } else if (before) {
+        emit notifier_->entryChanged(*before, stored);
+    } else {
+        emit notifier_->entriesAdded({stored});
+    }
     return true;
 }
 
@@ -626,11 +638,11 @@ bool JournalDatabase::remove(const std::vector<qint64>& ids) {
     }
     const QSqlDatabase db = this->db();
     QSqlQuery query(db);
-    if (!prepare(
-            query,
-            QStringLiteral("DELETE FROM entries WHERE id = ? RETURNING unixepoch(taken) * 1000"))) {
+    if (!prepare(query,
+                 QStringLiteral("DELETE FROM entries WHERE id = ? RETURNING ") + SelectColumns())) {
         return abandon(lastError_);
     }
+    std::vector<JournalEntry> removed;
     std::vector<qint64> dates;
     for (qint64 id : ids) {
         query.bindValue(0, id);
@@ -638,7 +650,8 @@ bool JournalDatabase::remove(const std::vector<qint64>& ids) {
             return abandon(lastError_);
         }
         if (query.next()) {
-            dates.push_back(query.value(0).toLongLong());
+            removed.push_back(ReadEntry(query));
+            dates.push_back(MsOf(removed.back().taken));
         }
         query.finish();
     }
@@ -657,7 +670,11 @@ bool JournalDatabase::remove(const std::vector<qint64>& ids) {
             }
         }
     }
-    return commit();
+    if (!commit()) {
+        return false;
+    }
+    emit notifier_->entriesRemoved(removed);
+    return true;
 }
 
 JournalDatabase::ImportResult JournalDatabase::addNew(const std::vector<JournalEntry>& entries) {
@@ -675,5 +692,10 @@ JournalDatabase::ImportResult JournalDatabase::addNew(const std::vector<JournalE
         fail(import.error());
         return {};
     }
+    emit notifier_->periodChanged();
     return import.result();
+}
+
+void JournalDatabase::reread() {
+    emit notifier_->periodChanged();
 }

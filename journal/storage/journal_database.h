@@ -16,6 +16,7 @@
 #include "journal_chart_queries.h"
 #include "journal_connection.h"
 #include "journal_import.h"
+#include "journal_notifier.h"
 
 class QSqlDatabase;
 class QSqlQuery;
@@ -171,7 +172,8 @@ public:
                                QString* error);
     // The last step, in the database's own thread: the prepared file takes
     // the journal's place, which is kept beside it; the journal is opened
-    // again. Nothing changes when it fails (false with lastError()).
+    // again, and whoever shows it reads it anew (periodChanged). Nothing
+    // changes when it fails (false with lastError()).
     bool replaceWith(const QString& incoming, QString* keptAs = nullptr);
 
     // Runs PRAGMA quick_check on a connection of its own; the problem's text
@@ -179,6 +181,13 @@ public:
     static QString checkFile(const QString& path);
 
     const QString& lastError() const { return lastError_; }
+
+    // What changed, said after every change that is stored (a change, an
+    // import through addNew, a restore), for whoever shows the journal.
+    JournalNotifier& notifier() const { return *notifier_; }
+    // Says that the journal is to be read anew (periodChanged): after an
+    // import on a connection of its own, or a change another program made.
+    void reread();
 
     static constexpr qint64 kNoLimit = std::numeric_limits<qint64>::min();
 
@@ -215,9 +224,9 @@ private:
     // the journal could not be read.
     bool readEntryAt(const QDateTime& taken, qint64 exceptId,
                      std::optional<JournalEntry>* found) const;
-    // The date an entry has in the file, or nothing when it is gone
+    // The entry as the file has it, or nothing when it is gone
     // (entryGone_).
-    std::optional<qint64> storedDate(qint64 id);
+    std::optional<JournalEntry> storedEntry(qint64 id);
     // The rows of a filter through the summaries: the date of the `row`th
     // newest value of the parameter; at most `count` entries with a value
     // from `ms` on, older or newer, `ms` itself among them or not.
@@ -228,6 +237,7 @@ private:
 
     QString path_;
     std::unique_ptr<JournalSql::Connection> connection_;
+    std::unique_ptr<JournalNotifier> notifier_ = std::make_unique<JournalNotifier>();
     int busyTimeoutMs_;
     Access access_ = Access::Unavailable;
     Problem problemKind_ = Problem::None;

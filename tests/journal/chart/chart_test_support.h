@@ -30,7 +30,7 @@
 #include "journal/chart/journal_chart_axes.h"
 #include "journal/chart/journal_chart_panel.h"
 #include "journal/storage/journal_database.h"
-#include "journal/journal_form.h"
+#include "journal/window/journal_form.h"
 
 // Texts and colours as gtest shows them when a check fails.
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -5,7 +5,7 @@
 #include "calc/convert/unit_conversions.h"
 #include "csv_test_support.h"
 #include "journal/core/journal_columns.h"
-#include "journal/journal_model.h"
+#include "journal/window/journal_model.h"
 
 namespace {
 

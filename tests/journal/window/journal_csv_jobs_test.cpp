@@ -11,7 +11,7 @@
 #include "../csv/csv_test_support.h"
 #include "app/interface_texts.h"
 #include "gui_test_support.h"
-#include "journal/journal_form.h"
+#include "journal/window/journal_form.h"
 #include "test_files.h"
 
 namespace {
